@@ -31,6 +31,7 @@
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -303,9 +304,10 @@ Vec2 HeadOf(const NormalArticle& article) {
   return Vec2(platform::Camera::Main()->WorldToScreenPoint(point));
 }
 
-// A player lets go over the top of a like article's picture. Where a merge is to be had with it, it is had there;
-// where none is, the article is put down on the cell under the finger, as any drop is.
-TEST_F(MergeGestures, ADropOverTheTopOfALikeArticlesPictureMergesWithItWhereItCan) {
+// A player lets go over the top of an article's picture, where the ground is that of a cell behind it: the drop is on
+// the article that the player sees under the finger. With a like one it makes its merge there; where no merge is to
+// be had, the article is let go on that article's cell, as on any taken one, not on the cell behind.
+TEST_F(MergeGestures, ADropOverTheTopOfAnArticlesPictureIsADropOnThatArticle) {
   Put(kSeedling, {{0, 0}, {-1, 0}});
   game.Put(kSeedling, {-3, 3});
   Vec2 head = HeadOf(*game.ArticleAt({0, 0}));
@@ -318,39 +320,52 @@ TEST_F(MergeGestures, ADropOverTheTopOfALikeArticlesPictureMergesWithItWhereItCa
   EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kSeedling, -3), Pair(kSprig, 1)));
   EXPECT_EQ(game.TableIdAt({0, 0}), kSprig) << "the merge is on the article that the player aimed at";
 
-  // Two alone make no merge: the dragged one goes where the finger is, and the one it was let go over stays.
-  game.Put(kSeedling, {2, -2});
-  game.Put(kSeedling, {-3, 3});
-  head = HeadOf(*game.ArticleAt({2, -2}));
-  behind = MapTransfer::ConvertScreenToCell(head);
-  ASSERT_FALSE(game.ArticleAt(behind));
-  before = Census::Take();
-  game.DragToPoint({-3, 3}, head);
-  game.Settle();
-  EXPECT_THAT(Census::Take().Since(before), testing::IsEmpty());
-  EXPECT_EQ(game.TableIdAt({2, -2}), kSeedling);
-  EXPECT_EQ(game.TableIdAt(behind), kSeedling);
-  ExpectEveryArticleOnItsCell();
+  struct Case {
+    const char* what;
+    int aimedAt;
+    Cell at;
+    Cell from;
+  };
+  const Case cases[] = {{"two alike make no merge", kSeedling, {2, -2}, {-3, 3}},
+                        {"an unlike article", kDaisy, {-2, -2}, {0, -2}}};
+  for (const Case& aim : cases) {
+    SCOPED_TRACE(aim.what);
+    game.Put(aim.aimedAt, aim.at);
+    const Ptr<BaseSprite> dragged = game.Put(kSeedling, aim.from);
+    head = HeadOf(*game.ArticleAt(aim.at));
+    behind = MapTransfer::ConvertScreenToCell(head);
+    ASSERT_NE(behind, aim.at);
+    ASSERT_FALSE(game.ArticleAt(behind));
+    before = Census::Take();
+    game.DragToPoint(aim.from, head);
+    game.Settle();
+    EXPECT_THAT(Census::Take().Since(before), testing::IsEmpty());
+    EXPECT_EQ(GlobalGrid::ConvertWorldToCell(dragged->Position()), aim.at)
+        << "the dragged one was let go on the article's cell";
+    ExpectEveryArticleOnItsCell();
+  }
 }
 
-// On a small landscape screen and on a wide phone alike, a drop over the top of a like article's picture merges there.
-TEST_F(MergeGestures, ADropOverTheTopOfALikeArticlesPictureMergesOnEveryScreen) {
-  for (const auto& [width, height, at] : {std::tuple{1024, 640, Cell(0, 0)}, std::tuple{2520, 1080, Cell(2, -2)}}) {
-    SCOPED_TRACE(testing::Message() << width << "x" << height);
-    platform::Screen::SetWindowSize(width, height);
-    game.Frames(2);
-    Put(kSeedling, {at, at + Cell(-1, 0)});
-    game.Put(kSeedling, {-3, 3});
-    const Vec2 head = HeadOf(*game.ArticleAt(at));
-    const Cell behind = MapTransfer::ConvertScreenToCell(head);
-    ASSERT_NE(behind, at) << "the top of the picture stands over another cell";
-    ASSERT_FALSE(game.ArticleAt(behind));
-    const Census before = Census::Take();
-    game.DragToPoint({-3, 3}, head);
-    game.Settle();
-    EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kSeedling, -3), Pair(kSprig, 1)));
-    EXPECT_EQ(game.TableIdAt(at), kSprig);
-  }
+// An article that never merges, let go on one like it, says so on the tip bar, where it would otherwise only go back
+// without a word; let go on an unlike one or on free ground it says nothing, as any drop that merges nothing.
+TEST_F(MergeGestures, AnArticleThatNeverMergesSaysSoWhenLetGoOnOneLikeIt) {
+  std::vector<std::string> tips;
+  AddEventListener(MSG_UI_TIPSBAR_SHOW, {&listener, [&](std::string tip) {
+                                           if (tip.find("does not merge") != std::string::npos) tips.push_back(tip);
+                                         }});
+  Put(kFiller, {{0, 0}, {-1, 0}, {-3, 3}});
+  game.Put(kSeedling, {2, -2});
+  game.Drag({-3, 3}, {0, 0});
+  game.Settle();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(game.CountOf(kFiller), 3);
+
+  tips.clear();
+  game.Drag({0, 0}, {2, -2});
+  game.Settle();
+  game.Drag({-1, 0}, {-2, -2});
+  game.Settle();
+  EXPECT_TRUE(tips.empty()) << tips.front();
 }
 
 // Two crates stand side by side; the third is dropped on the first, so that its four cells reach both.

@@ -3,19 +3,17 @@
 #include <cmath>
 #include <optional>
 
-#include "base/parse.h"
-#include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_component.h"
 #include "map/camera/camera_controller.h"
+#include "map/global_grid.h"
 #include "map/input/choose_target.h"
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
-#include "merge/pipeline/merge_system.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
@@ -47,52 +45,47 @@ std::optional<Cell> CustomerUnderMark(Vec2 screenPosition) {
   return std::nullopt;
 }
 
-// A level may let merges reach over articles that stand in the way, as the drag steps' searches know.
-bool LevelIgnoresOverlap() {
-  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
-  if (!map) return false;
-  return TryParseInt(TableDatas::GetDataLevel(map->LevelId(), "CanIgnoreMergeOfOverlap")).value_or(0) == 1;
-}
-
-// The like article whose picture the player sees at a point of the world. A picture rises above its cell, over the
-// cells behind it, so those looked at stand on the cells in front of the point's own, up to two rows away; of those
-// whose picture, narrowed as the touch boxes are, holds the point, the frontmost. Drawn pictures are asked rather than
-// touch boxes, which a merge's preview turns off.
-Ptr<NormalArticle> LikePictureAt(const TreasureProxy& occupancy, const ArticleSprite& held, Cell ground, Vec2 point) {
+// The article whose picture the player sees at a point of the world, the held one aside. A picture rises above its
+// cell, over the cells behind it, so those looked at are the point's own cell and those in front of it, up to two rows
+// away; of those whose picture, narrowed as the touch boxes are, holds the point, the frontmost. Drawn pictures are
+// asked rather than touch boxes, which a merge's preview turns off, each where it stands at rest on its cell: one that
+// steps aside from the dragged article over it is still the one that the player aimed at.
+Ptr<NormalArticle> PictureAt(const TreasureProxy& occupancy, const ArticleSprite& held, Cell ground, Vec2 point) {
   constexpr float kTouchWidth = 0.8f;
   Ptr<NormalArticle> front;
   for (int dx = -2; dx <= 0; ++dx) {
     for (int dy = -2; dy <= 0; ++dy) {
       const Ptr<NormalArticle> article = occupancy.GetNormalArticle(ground + Cell(dx, dy));
-      if ((dx == 0 && dy == 0) || !article || article.Get() == &held || !article->Graphic()) continue;
+      if (!article || article.Get() == &held || !article->Graphic()) continue;
       const Ref<platform::Node> node = article->Graphic()->GetSceneObject();
       const Ref<platform::SpriteRenderer> picture =
           node ? node->GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
       if (!picture) continue;
-      const Rect drawn = picture->Bounds();
+      const Vec3 aside = node->Position() - GlobalGrid::ConvertCellToWorld(article->Coordinate());
+      Rect drawn = picture->Bounds();
+      drawn.x -= aside.x;
+      drawn.y -= aside.y;
       const float halfWidth = drawn.width * kTouchWidth / 2;
       if (std::abs(point.x - drawn.Center().x) > halfWidth || point.y < drawn.y || point.y > drawn.Max().y) continue;
       if (!front || article->Position().y < front->Position().y) front = article;
     }
   }
-  const bool like = front && (front->TableID() == held.TableID() || (held.mergeWildcard && !front->mergeWildcard));
-  return like ? front : nullptr;
+  return front;
 }
 
-// A finger that the player sees on a like article may be over the ground of a cell behind it. Where a drop on the
-// finger's own cell would not merge and one on that article's cell would, the dragged article is aimed at that cell:
-// at the screen point of its middle. Otherwise at the finger.
+// A finger that the player sees on an article may be over the ground of a cell behind it. The dragged article is aimed
+// at what the player sees: at the screen point of the middle of that article's cell, where the merge with it is
+// searched and confirmed, or where a drop that makes none finds it taken. Where no picture is under the finger, at the
+// finger.
 Vec2 AimOf(const BaseSprite& held, Vec2 screen, const CameraController& camera) {
   const auto* dragged = dynamic_cast<const ArticleSprite*>(&held);
   const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
   if (!dragged || !occupancy) return screen;
-  const bool ignoreOverlap = LevelIgnoresOverlap();
   const Vec3 world = MapTransfer::ConvertScreenToWorld(screen);
   const Cell ground = MapTransfer::ConvertWorldToCell(world);
-  if (MergeSystem::WouldMerge(*occupancy, ground, held.SpriteID(), ignoreOverlap)) return screen;
-  const Ptr<NormalArticle> like = LikePictureAt(*occupancy, *dragged, ground, Vec2(world));
-  if (!like || !MergeSystem::WouldMerge(*occupancy, like->Coordinate(), held.SpriteID(), ignoreOverlap)) return screen;
-  return Vec2(camera.GetScreenPosition(like->Coordinate()));
+  const Ptr<NormalArticle> seen = PictureAt(*occupancy, *dragged, ground, Vec2(world));
+  if (!seen || seen->Coordinate() == ground) return screen;
+  return Vec2(camera.GetScreenPosition(seen->Coordinate()));
 }
 
 }  // namespace

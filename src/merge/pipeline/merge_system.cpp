@@ -1,14 +1,10 @@
 #include "merge/pipeline/merge_system.h"
 
-#include "base/lists.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "map/occupancy/treasure_proxy.h"
-#include "merge/normal_article.h"
-#include "merge/pipeline/elimination.h"
 #include "merge/pipeline/merge_location.h"
-#include "merge/pipeline/merge_output.h"
 #include "merge/pipeline/merge_pipeline.h"
 #include "sprites/article_sprite.h"
 
@@ -22,18 +18,6 @@ void ReportListenerFault(const char* crash, const char* log, const std::exceptio
 }
 
 }  // namespace
-
-// As the search of a pipeline: three or more, none swallowed by what stands on the cell, and a result to make.
-bool MergeSystem::WouldMerge(const TreasureProxy& occupancy, Cell cell, int article, bool ignoreOverLap) {
-  const Ptr<NormalArticle> target = occupancy.GetNormalArticle(cell);
-  if (target && target->OnCheckReceivingResult(cell, article) == EatResult::HasEaten) return false;
-  Elimination elimination;
-  std::vector<int> group;
-  const auto search =
-      !ignoreOverLap && GameConstants::OVERLAP() ? &Elimination::EliminateSpecially : &Elimination::Eliminate;
-  const Ptr<ArticleSprite> main = occupancy.GetArticle((elimination.*search)(occupancy, cell, article, group));
-  return Count(group) >= GameConstants::GAME_ARTICLE_MIN_MERGE_NUM && main && MergeOutput::CanOutput(main->TableID());
-}
 
 int MergeSystem::RetrievalMerge(TreasureProxy& occupancy, Cell curCell, int article, int combo,
                                 const std::vector<int>& filters, bool ignoreOverLap) {

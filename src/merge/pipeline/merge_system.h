@@ -34,9 +34,6 @@ class MergeSystem : public Object {
   // merge id, or -1 for a sprite that is no article.
   int RetrievalMerge(TreasureProxy& occupancy, Cell curCell, int article, int combo = 0,
                      const std::vector<int>& filters = {}, bool ignoreOverLap = false);
-  // Whether the article let go on this cell would merge there, by the rule by which a drag step's search previews a
-  // merge. Only a question: no pipeline is asked and nothing is announced.
-  static bool WouldMerge(const TreasureProxy& occupancy, Cell cell, int article, bool ignoreOverLap);
   // The article is let go: the previewed group merges, or the merge fails.
   void ConfirmMerge(int mergeID, Cell curCell);
   void Update(TreasureProxy& occupancy);
