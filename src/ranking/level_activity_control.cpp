@@ -63,12 +63,8 @@ LevelActivityControlLevelModel* LevelActivityControl::Best(int levelId) const {
 }
 
 void LevelActivityControl::OnLevelComplete(int levelId, int starNum) {
-  // A level outside the race keeps its best too, or its stars and time would be lost with the run.
-  if (!Best(levelId)) {
-    Ptr<LevelActivityControlLevelModel> record = Make<LevelActivityControlLevelModel>();
-    record->levelId = levelId;
-    data->levelModels.Add(levelId, record);
-  }
+  // Only the race's levels have a best here, made when they open: a level outside the race keeps its stars and time in
+  // the level progress alone. A best that an older save kept for one is still that level's best.
   LevelActivityControlLevelModel* best = Best(levelId);
   if (best && starNum > best->TotalStarNums) {
     NewAddStarNum = starNum - best->TotalStarNums;

@@ -58,7 +58,7 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
  public:
   LevelActivityControlData& RunTimeData() const { return *data; }
 
-  // Records a won level: best stars and time, the completed list, unlocks and replacement; ends its run.
+  // Records a won level: a race level's best stars and time, the completed list, unlocks and replacement; ends its run.
   void OnLevelComplete(int levelId, int starNum);
   // Begins (true) or ends (false) a level's run record.
   void SetOnGoingLevel(bool isAdd, int levelId);

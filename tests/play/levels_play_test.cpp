@@ -72,6 +72,7 @@ Vec2 OnScreen(const platform::Node& node) {
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 LevelActivityControl& Runs() { return *GameServer::GetInstance().player->levelActivityControl; }
+LevelControl& Progress() { return *GameServer::GetInstance().player->levelControl; }
 
 int Energy() { return GameServer::GetInstance().player->physical->Physical(); }
 
@@ -122,8 +123,9 @@ TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
     for (int star = 0; star < 3; ++star) {
       EXPECT_TRUE(game.Find(Format("UILevelCompleteView/Star_{0}/On", star))->ActiveInHierarchy()) << star;
     }
-    EXPECT_EQ(Runs().GetLevelTotalStarNum(kDaisyDell), 3) << "won well inside two minutes";
-    EXPECT_GT(Runs().GetMinUseTime(kDaisyDell), 0);
+    EXPECT_EQ(Progress().GetLevelStarNum(kDaisyDell), 3) << "won well inside two minutes";
+    EXPECT_GT(Progress().Data().GetLevelData(kDaisyDell).PassCountMinTime, 0);
+    EXPECT_EQ(Runs().GetMinUseTime(kDaisyDell), 0) << "a level outside the race has no best in the race's records";
     EXPECT_FALSE(Runs().LevelActivityLevelIsOnGoing(kDaisyDell)) << "the win ends the run";
     game.Tap("UILevelCompleteView/Panel");
     WaitForHome(game);
@@ -131,9 +133,9 @@ TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
 
   Playtest game(options);
   game.Start();
-  EXPECT_EQ(Runs().GetLevelTotalStarNum(kDaisyDell), 3);
+  EXPECT_EQ(Progress().GetLevelStarNum(kDaisyDell), 3);
   EXPECT_TRUE(Runs().LevelActivityLevelIsCompleted(kDaisyDell));
-  EXPECT_GT(Runs().GetMinUseTime(kDaisyDell), 0);
+  EXPECT_GT(Progress().Data().GetLevelData(kDaisyDell).PassCountMinTime, 0);
 }
 
 // First Sprouts, the outposts' first level, shows no way back until it is first won. A player who comes to it after
@@ -448,7 +450,7 @@ TEST(LevelsInPlay, GoodsClaimedInALevelAndLeftOnItsBoardAtTheWinArriveHomeOnce) 
     EXPECT_EQ(GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, kCoin), 0)
         << "the mail is taken out on arrival";
     EXPECT_EQ(MailedHome(), owed) << "now in mail bubbles on the island, once";
-    EXPECT_GT(Runs().GetLevelTotalStarNum(kTulipTerrace), 0) << "the win outlived the kill";
+    EXPECT_GT(Progress().GetLevelStarNum(kTulipTerrace), 0) << "the win outlived the kill";
   });
 }
 

@@ -35,7 +35,7 @@ void WinDaisyDellFirstTime(Playtest& game) {
   game.Wait(1);
   Player& player = *GameServer::GetInstance().player;
   player.levelControl->RecordPass(100, 3, 100, 30);  // which opens Daisy Dell
-  ASSERT_EQ(player.levelActivityControl->GetMinUseTime(kDaisyDell), 0);
+  ASSERT_EQ(player.levelControl->Data().GetLevelData(kDaisyDell).PassCountMinTime, 0);
   PlayerHelper::outpost()->currOutpostId = 1;
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
   game.Wait(1);
@@ -46,9 +46,11 @@ void WinDaisyDellFirstTime(Playtest& game) {
   game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
 }
 
-// The best time that the win recorded, as the screen writes it.
+// The best time that the win recorded in the level's progress (the level is none of the race's), as the screen writes
+// it.
 std::string Recorded() {
-  const float best = GameServer::GetInstance().player->levelActivityControl->GetMinUseTime(kDaisyDell);
+  const float best = GameServer::GetInstance().player->levelControl->Data().GetLevelData(kDaisyDell).PassCountMinTime;
+  EXPECT_EQ(GameServer::GetInstance().player->levelActivityControl->GetMinUseTime(kDaisyDell), 0);
   EXPECT_GT(best, 5);
   return TimeHelper::GetNotHourTimeFormat(static_cast<int>(best));
 }

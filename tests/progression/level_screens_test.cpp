@@ -227,6 +227,7 @@ TEST(LevelPopup, ABestTimeShowsInMinutesAndNoneAsDashes) {
   game.Wait(1);
   constexpr char kBest[] = "Panel/Down/LevelCondition/TimerCondition/img_bg/text_Num";
   EXPECT_EQ(TextOf(UIDefine::UILevelMsgView, kBest), "--:--:--");
+  Runs().GM_UnlockLevelId(kLevel);  // a level of the race, which keeps a best
   Runs().SetOnGoingLevel(true, kLevel);
   Runs().SetLevelCurrUseTime(kLevel, 75.9f);
   Runs().OnLevelComplete(kLevel, 1);
@@ -256,6 +257,7 @@ TEST(LevelComplete, TheRunsTimeCountsUpAndABestTimeIsHailed) {
     SCOPED_TRACE(finish.name);
     Runs().SetOnGoingLevel(true, finish.level);
     if (finish.best > 0) {
+      Runs().GM_UnlockLevelId(finish.level);  // a level of the race, which keeps a best
       Runs().SetLevelCurrUseTime(finish.level, finish.best);
       Runs().OnLevelComplete(finish.level, 1);
       Runs().SetOnGoingLevel(true, finish.level);

@@ -114,7 +114,7 @@ TEST_F(LevelRace, DeletingTheRaceLeavesOrdinaryLevelsAlone) {
   EXPECT_EQ(race->GetLevelTotalStarNum(301), 0);
   EXPECT_TRUE(race->LevelActivityLevelIsOnGoing(202));
   EXPECT_EQ(race->GetLevelCurrUseTime(202), 40);
-  EXPECT_EQ(race->GetLevelTotalStarNum(201), 3);
+  EXPECT_EQ(race->GetLevelTotalStarNum(201), 0) << "a level outside the race never had a best in the race's records";
   EXPECT_TRUE(race->LevelActivityLevelIsCompleted(201));
   EXPECT_FALSE(race->LevelActivityLevelIsCompleted(301));
 }

@@ -43,9 +43,39 @@ TEST_F(LevelRecords, ARunRecordKeepsItsStateAcrossARestartUntilTheWin) {
   race->OnLevelComplete(300, 2);
   EXPECT_FALSE(race->LevelActivityLevelIsOnGoing(300));
   EXPECT_TRUE(race->LevelActivityLevelIsCompleted(300));
-  // Not a race level, but it keeps its best all the same.
+}
+
+// A level outside the race ends its run and counts as completed, but gets no best of its own, nor a new slot when it
+// names a replacement; a best that an older save kept for such a level still reads, and goes on being the best.
+TEST_F(LevelRecords, ALevelOutsideTheRaceKeepsNoBestOfItsOwn) {
+  race->SetOnGoingLevel(true, 201);
+  race->SetLevelCurrUseTime(201, 42.5f);
+  race->OnLevelComplete(201, 3);
+  EXPECT_FALSE(race->LevelActivityLevelIsOnGoing(201));
+  EXPECT_TRUE(race->LevelActivityLevelIsCompleted(201));
+  EXPECT_FALSE(race->RunTimeData().levelModels.Contains(201));
+  EXPECT_EQ(race->GetLevelTotalStarNum(201), 0);
+  EXPECT_EQ(race->GetMinUseTime(201), 0);
+  EXPECT_EQ(race->GetNewAddStarNum(), 0);
+  EXPECT_FALSE(race->LevelActivityLevelIsUnlocked(202)) << "no replacement";
+
+  Ptr<LevelActivityControlLevelModel> kept = Make<LevelActivityControlLevelModel>();
+  kept->levelId = 300;
+  kept->TotalStarNums = 1;
+  kept->MinUseTime = 80;
+  race->RunTimeData().levelModels.Add(300, kept);
+  race = ReloadPlayer().levelActivityControl.Get();
+  EXPECT_EQ(race->GetLevelTotalStarNum(300), 1);
+  EXPECT_EQ(race->GetMinUseTime(300), 80);
+  race->SetOnGoingLevel(true, 300);
+  race->SetLevelCurrUseTime(300, 60);
+  race->OnLevelComplete(300, 2);
   EXPECT_EQ(race->GetLevelTotalStarNum(300), 2);
-  EXPECT_EQ(race->GetMinUseTime(300), 42.5f);
+  EXPECT_EQ(race->GetMinUseTime(300), 60);
+  race->RunTimeData().activityId = 3599;
+  SetRows("table_activity", "id,ActivityType,LevelGroupId\n3599,5,99");
+  SetRows("table_level_group", "id,FormID,LevelID\n99,99,200");
+  EXPECT_EQ(race->TotalStar(), 0) << "it counts for no race";
 }
 
 TEST_F(LevelRecords, AWinKeepsTheBestStarsAndTimeAndOpensTheNextLevel) {
