@@ -144,6 +144,38 @@ TEST(ShopInPlay, ANewPlayerBuysADiamondPackInThePretendSheet) {
   EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80);
 }
 
+// The player backs out of the pretend sheet, by its cross or by the back key: the purchase is declined, the game says
+// that nothing was bought, no diamonds come, and the shop under the sheet stays open.
+TEST(ShopInPlay, BackingOutOfThePretendSheetDeclinesThePurchase) {
+  Playtest game;
+  game.Start();
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+  OpenShop(game);
+  ChoosePage(game, 1);
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "the back key" : "the cross");
+    game.Tap(BuyButton(1, 101));
+    game.Wait(1);
+    ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView));
+    if (byKey) {
+      platform::Input::PressKey(platform::Key::Escape);
+    } else {
+      game.Tap("UIPretendStoreView/Panel/img_Bg/btn_Close");
+    }
+    game.Wait(1);
+    EXPECT_FALSE(Showing(UIDefine::UIPretendStoreView));
+    EXPECT_FALSE(Showing(UIDefine::UITopMaskView)) << "nothing waits for the store";
+    ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
+    EXPECT_EQ(game.Find("UIPureTextPopUpView/Panel/img_TitleBg/text_Title")->GetComponent<platform::Text>()->GetText(),
+              "Not bought");
+    EXPECT_TRUE(Showing(UIDefine::UIShopView_new)) << "the shop under the sheet stays";
+    game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(1);
+    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds);
+  }
+  EXPECT_TRUE(Showing(UIDefine::UIShopView_new));
+}
+
 // From the shop, "Pay later" on the pretend sheet: while the store has not settled the payment, the spinner says what
 // the game waits for, and taps on it do nothing; when the payment arrives, the diamonds come once, with the same
 // "Purchase complete" as a payment made at once.

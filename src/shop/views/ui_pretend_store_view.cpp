@@ -21,6 +21,8 @@ void UIPretendStoreView::OnLoaded() {
   OnClick("btn_Decline", {this, [this] { Choose(Choice::Decline); }});
   OnClick("btn_Fail", {this, [this] { Choose(Choice::Fail); }});
   OnClick("btn_PayLater", {this, [this] { Choose(Choice::PayLater); }});
+  // Backing out of the sheet is the player's no, as the phone's own sheet has it.
+  OnClick("btn_Close", {this, [this] { Choose(Choice::Decline); }});
 }
 
 void UIPretendStoreView::OnOpen(const Ptr<IUIModel>& args) {

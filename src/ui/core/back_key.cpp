@@ -100,6 +100,14 @@ void BackKey::Update() {
 }
 
 bool BackKey::Press() {
+  // A sheet drawn over everything, as the pretend store's over its payment's waiting cover, is what the player looks
+  // at: its way out answers before anything under it.
+  for (const Ptr<UIBaseView>& sheet : OpenIn(UIPanelLayer::Debug)) {
+    if (const Ref<Button> close = WayBackOf(*sheet)) {
+      close->Click();
+      return true;
+    }
+  }
   if (CoveredByGuideOrCover()) return false;
   for (const UIPanelLayer layer : {UIPanelLayer::PopUp, UIPanelLayer::Normal}) {
     const std::vector<Ptr<UIBaseView>> windows = OpenIn(layer);

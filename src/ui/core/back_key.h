@@ -9,9 +9,10 @@ class BaseSprite;
 
 // The phone's back key, Escape on the desktop. It steps back out of what is in front: the topmost window is closed by
 // its own close button (or by a tap on its dimmed background, where that closes it), so that it closes just as a tap
-// would; an article in the player's hand is let go; and a screen with a way back, a level's or the world map's, takes
-// it. A window that has no way out but its own buttons stays, and so does everything under a guide, a cut scene or a
-// loading cover. A key that a text field takes to end its editing does nothing more.
+// would, and a sheet over everything (a debug window, the pretend store's) before all others; an article in the
+// player's hand is let go; and a screen with a way back, a level's or the world map's, takes it. A window that has no
+// way out but its own buttons stays, and so does everything under a guide, a cut scene or a loading cover (but for
+// such a sheet). A key that a text field takes to end its editing does nothing more.
 class BackKey : public Object {
  public:
   BackKey();
