@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -325,14 +328,12 @@ TEST(StarPrizesInPlay, TheLevelSelectionsAdvertButtonTakesATapAllAlongIt) {
   game.WaitUntil("the pretend advert", [] { return IsOpen(UIDefine::UIPretendAdvertView); }, 5);
 }
 
-// Three stars won in the first outpost fly into the world map's treasure and are counted up to the same count as the
-// level selection's, whose count comes from the same levels; the count's panel is drawn over the place beside it, yet
-// stands clear of every place, its name and its chest.
-TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOverThePlaceBesideIt) {
+void TheWorldMapCountsTheNewStars(bool ready) {
   Playtest game({.console = true});
   game.Start();
   game.Wait(1);
   GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+  if (ready) game.Away(4 * 3600 + 2);  // the new outpost's prizes have cooled down
   EnterTheHomelandByConsole(game);
   UIManager::GetInstance().Open(UIDefine::UIWorldMapView,
                                 Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
@@ -341,6 +342,10 @@ TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOv
   const std::string panel = std::string(kPlaces) + "/OutPostReward_0/BG/ProgressBar/PragressPanel";
   game.WaitUntil("the stars arrive", [&] { return game.Find(panel)->ActiveInHierarchy(); }, 10);
   game.Wait(2);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    const Vec2 size = platform::Screen::Size();
+    game.Shot(std::filesystem::path(shots) / Format("world_map_stars_{0}x{1}_{2}.png", size.x, size.y, ready));
+  }
   EXPECT_EQ(TextAt(game, panel + "/text_Count"), "3/9");
   EXPECT_GT(game.Find(std::string(kPlaces) + "/OutPostReward_0")->SiblingIndex(),
             game.Find(std::string(kPlaces) + "/Button_2")->SiblingIndex())
@@ -376,6 +381,21 @@ TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOv
   OpenTheFirstOutpostsLevelSelection(game);
   game.Wait(3);
   EXPECT_EQ(TextAt(game, std::string(kBlock) + "/text_Progress"), "3/9");
+}
+
+// Three stars won in the first outpost fly into the world map's treasure and are counted up to the same count as the
+// level selection's, whose count comes from the same levels; the count's panel is drawn over the place beside it, yet
+// stands clear of every place, its name and its chest, on every window shape, while the chest cools down and once it
+// is ready: on a small laptop the chest stands close between the first place and the next.
+TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOverThePlaceBesideIt) {
+  for (const bool ready : {false, true})
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 640), Vec2(1024, 768)}) {
+      SCOPED_TRACE(Format("{0}x{1} ready {2}", size.x, size.y, ready));
+      InAnotherRun([&] {
+        platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        TheWorldMapCountsTheNewStars(ready);
+      });
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "outpost/views/ui_world_map_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <string>
@@ -84,10 +85,14 @@ constexpr char kIconObj[] = "BG/ProgressBar/CountDownPanel/IconObj";
 constexpr char kCountDownBar[] = "BG/ProgressBar/CountDownPanel/CountDownBar";
 constexpr float kTreasureAside = -125;
 // Where the stars may stand round a chest, in the order tried. While it waits for them: right of it, above, below,
-// left. While it cools down, its timer and Watch button stand to its right: above that row, then a little further
-// right, then below it.
+// left; above and below, a little to either side as well. While it cools down, its timer and Watch button stand to its
+// right: above that row, then a little further right, then below it.
 constexpr Vec3 kPanelSides[] = {{215, 0, 0}, {0, 150, 0}, {5, -170, 0}, {-215, 0, 0}};
 constexpr Vec3 kPanelSidesOfTimer[] = {{124, 175, 0}, {190, 175, 0}, {110, -185, 0}};
+// How far the stars may go aside at a time, and at most, above or below the chest, where a place either side stands
+// close.
+constexpr float kPanelNudge = 5;
+constexpr float kPanelReach = 30;
 
 bool StartsWith(const std::string& text, std::string_view start) { return text.rfind(start, 0) == 0; }
 
@@ -159,7 +164,17 @@ class OutPostPrizePanel : public OutpostPrizeCounter {
       if (part && part->ActiveSelf()) parts.push_back(ClearOfViews::OnScreen(*part));
     }
     const Vec2 screen = platform::Screen::Size();
-    const std::span<const Vec3> sides = coolingDown ? std::span<const Vec3>(kPanelSidesOfTimer) : kPanelSides;
+    const std::span<const Vec3> tried = coolingDown ? std::span<const Vec3>(kPanelSidesOfTimer) : kPanelSides;
+    // Above or below the chest, the places either side may stand close: the stars may go a little to either side.
+    std::vector<Vec3> sides;
+    for (const Vec3& side : tried) {
+      sides.push_back(side);
+      if (std::abs(side.x) > kPanelReach) continue;
+      for (float nudge = kPanelNudge; nudge <= kPanelReach; nudge += kPanelNudge) {
+        sides.push_back(side + Vec3(-nudge, 0, 0));
+        sides.push_back(side + Vec3(nudge, 0, 0));
+      }
+    }
     Vec3 best = at + sides.front();
     int fewest = std::numeric_limits<int>::max();
     for (const Vec3& side : sides) {
