@@ -18,12 +18,14 @@
 #include "hud/messages.h"
 #include "hud/parts/hud_slider.h"
 #include "hud/widgets/hud_dialogue_text.h"
+#include "hud/widgets/hud_text.h"
 #include "map/cell_proxy.h"
 #include "map/cell_state.h"
 #include "map/map.h"
 #include "map/map_logic.h"
 #include "map/messages.h"
 #include "map/scene_manager.h"
+#include "platform/app/application.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
@@ -167,6 +169,45 @@ TEST_F(HUDWidgetsTest, ASpeechBubbleGrowsRoundTheWordsTypedSoFar) {
   EXPECT_LT(early.height, typedOut.height * 0.75f) << "\"" << typedEarly << "\" in a bubble for the whole line";
   const Rect all = text->Bounds();
   EXPECT_TRUE(typedOut.Contains(all.Min()) && typedOut.Contains(all.Max())) << "typed out, the bubble holds every word";
+}
+
+// However slowly the game draws, a bubble is up until its words are typed out, and holds them whole for its full hold
+// after the last letter: typing and holding run on the same clock, so a slow frame rate never lets the hide win.
+TEST_F(HUDWidgetsTest, ASpeechBubbleHoldsItsWholeLineAfterTypingAtAnyFrameRate) {
+  const int id = Put({1, 1});
+  const int usual = platform::Application::TargetFrameRate();
+  const std::string key = "雨鸮出生";
+  const std::string line = Localization::GetInstance().Format(key);
+  for (const int rate : {usual, 8, 4, 2}) {
+    platform::Application::SetTargetFrameRate(rate);
+    Notify(MSG_TIPS, id, true, key, 0.0f);
+    const Ptr<HUDBase> words = Widget(id, HUDType::PureText);
+    ASSERT_TRUE(words);
+    const Ref<platform::WorldText> text = words->Get<platform::WorldText>("Bubble/Text");
+    const Ref<platform::Node> bubble = words->Child("Bubble");
+    const auto up = [&] {
+      return words->IsShowing() && words->HudObject()->ActiveInHierarchy() && bubble->LocalScale().y > 0.9f;
+    };
+    std::optional<double> whole;
+    double shownWhole = 0;
+    std::string last;
+    double now = 0;
+    bool popped = false;
+    for (int frame = 0; frame < rate * 20; ++frame) {
+      if (!up() && popped) break;
+      popped = popped || up();
+      if (popped) last = Typed(*text);
+      if (popped && last == line && !whole) whole = now;
+      if (popped && whole && last == line) shownWhole = now - *whole;
+      game.Frames(1);
+      now += std::min(1.0 / rate, 1.0 / 3);  // the game's time, which a very slow frame holds back
+    }
+    ASSERT_TRUE(whole) << rate << " frames a second: gone at \"" << last << "\"";
+    EXPECT_GE(shownWhole, HUDText::HoverTime - 1.0 / 3) << rate << " frames a second";
+    game.Wait(3);
+    EXPECT_FALSE(words->IsShowing()) << rate << " frames a second: it goes in the end";
+  }
+  platform::Application::SetTargetFrameRate(usual);
 }
 
 // A speech bubble's tail hangs just below it however the bubble grows round its words, and pops in and closes with it:

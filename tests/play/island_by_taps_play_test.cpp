@@ -11,10 +11,12 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/core/hud_view_base.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "hud/widgets/hud_text.h"
 #include "map/cell_proxy.h"
 #include "map/cell_state.h"
 #include "map/map_logic.h"
@@ -25,6 +27,7 @@
 #include "merge/normal_article_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
+#include "platform/app/application.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -32,6 +35,7 @@
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/graphics/sprite_graphic.h"
@@ -448,6 +452,71 @@ TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysWhenTheyComeBack) {
   game.Tap(basket);
   game.Wait(1);
   EXPECT_GT(drops(), dropped) << "the basket drops again once that time has passed";
+}
+
+// On a small screen and a slow machine, the spent basket's words are typed out whole, with the time its taps come back
+// in, and stay up whole for their hold after the last letter, however slowly the game draws.
+TEST(IslandByTaps, ASpentSourcesWordsAreTypedOutWholeAndHeldOnASmallSlowScreen) {
+  Playtest game;
+  game.Start();
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  const Cell basket{-4, 2};
+  const auto putAway = [&game] {
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      for (int tries = 0; tries < 4 && IsOpen(popup); ++tries) {
+        game.Wait(1);
+        if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
+        game.Wait(1);
+      }
+    }
+  };
+  for (int tap = 0; tap < 14; ++tap) {
+    putAway();
+    game.Tap(basket);
+    game.Wait(0.7f);
+  }
+  game.Wait(6);
+  putAway();
+  const int usual = platform::Application::TargetFrameRate();
+  const Ptr<NormalArticle> source = ArticleAt(basket);
+  ASSERT_TRUE(source);
+  for (const int rate : {usual, 4}) {
+    platform::Application::SetTargetFrameRate(rate);
+    game.Tap(basket);
+    const Ptr<HUDBase> words =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(source->SpriteID(), HUDType::PureText);
+    ASSERT_TRUE(words) << rate << " frames a second";
+    const Ref<platform::WorldText> text = words->Get<platform::WorldText>("Bubble/Text");
+    const Ref<platform::Node> bubble = words->Child("Bubble");
+    const auto up = [&] {
+      return words->IsShowing() && words->HudObject()->ActiveInHierarchy() && bubble->LocalScale().y > 0.9f;
+    };
+    const std::string line = words->Model()->desc;
+    const std::string withTime = Localize("点击掉落补充倒计时", "#");
+    ASSERT_TRUE(line.starts_with(withTime.substr(0, withTime.find('#'))) && line.ends_with("s.")) << line;
+    std::optional<double> whole;
+    double heldWhole = 0;
+    double now = 0;
+    std::string last;
+    bool popped = false;
+    for (int frame = 0; frame < rate * 20; ++frame) {
+      if (!up() && popped) break;
+      popped = popped || up();
+      if (popped) {
+        last = text->GetText();
+        if (last == line && !whole) whole = now;
+        if (last == line && whole) heldWhole = now - *whole;
+      }
+      game.Frames(1);
+      now += std::min(1.0 / rate, 1.0 / 3);
+    }
+    ASSERT_TRUE(whole) << rate << " frames a second: gone at \"" << last << "\" of \"" << line << "\"";
+    EXPECT_GE(heldWhole, HUDText::HoverTime - 1.0 / rate) << rate << " frames a second";
+    platform::Application::SetTargetFrameRate(usual);
+    game.Wait(3);
+    putAway();
+  }
 }
 
 // The healing bar over a cell, when one shows there.
