@@ -288,8 +288,10 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void FrameOpeningView(int levelId);
   // When new tasks come into the column down the left, the customers in sight are kept clear of the rows they bring.
   void FrameCustomersBesideNewTasks(const std::string& view);
-  // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
-  void FrameFocused(int spriteID, Vec2 position, int beside = 0);
+  // After a focus move to a sprite (kNoSprite for none) or a point, the camera brings it clear of the interface.
+  // Sprite ids count from 0, so that the first sprite made, often a customer loaded with the map, is 0.
+  static constexpr int kNoSprite = -1;
+  void FrameFocused(int spriteID, Vec2 position, int beside = kNoSprite);
   // The article that the player has just chosen, partly under the details bar or a button, is brought clear of them.
   void FrameChosen(const BaseSprite& sprite);
   void OnArticleDie(NormalArticle* article);
@@ -315,7 +317,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void MailHomeTheGoodsLeftOnTheBoard();
 
   Ref<RunningRoutine> savingTheWin;
-  int framedChoice = 0;  // the chosen sprite the camera brings clear, 0 for none
+  int framedChoice = kNoSprite;  // the chosen sprite the camera brings clear
   // The table ids that builds leave, sorted; read from the articles once a map asks.
   mutable std::optional<std::vector<int>> leftByBuilds;
   std::shared_ptr<void> writesHeldForTheWin;  // until the win is written

@@ -390,7 +390,7 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, int beside) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
   // The sprite beside, drawn where it stands, with its words.
   const auto besides = [this, beside]() -> std::optional<Rect> {
-    const Ptr<BaseSprite> sprite = beside != 0 && spriteMgr ? spriteMgr->GetSprite(beside) : nullptr;
+    const Ptr<BaseSprite> sprite = beside != kNoSprite && spriteMgr ? spriteMgr->GetSprite(beside) : nullptr;
     const Ref<platform::Node> node = sprite ? sprite->SpriteSceneObject() : nullptr;
     if (!node || !node->ActiveInHierarchy()) return std::nullopt;
     std::optional<Rect> drawn = PoseArea(*node);
@@ -406,7 +406,7 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, int beside) {
        [this, spriteID, position, besides]() -> std::vector<Rect> {
          if (!sceneMgr || !sceneMgr->map) return {};
          Vec2 at = position;
-         if (spriteID != 0) {
+         if (spriteID != kNoSprite) {
            const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
            if (!sprite) return {};
            const Ref<platform::Node>& node = sprite->SpriteSceneObject();
@@ -534,7 +534,7 @@ void GameLevelEvent::OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutor
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
   if (!cameraController) return;
   cameraController->FocusOn(position, changeSize);
-  FrameFocused(0, Vec2(position));
+  FrameFocused(kNoSprite, Vec2(position));
 }
 
 // Ice score opens plots by itself; population and magic bring plots into view.

@@ -48,7 +48,7 @@ FERN_MESSAGE(MSG_ENABLE_MERGE_SPRITE, int, Action<std::vector<int>>);  // the cr
 FERN_MESSAGE(MSG_CAMERA_FOCUS_SPRITE, int, bool, bool);     // sprite id, whether to zoom, whether the tutorial asks
 FERN_MESSAGE(MSG_CAMERA_FOCUS_POSITION, Vec3, bool, bool);  // world point, and the same
 // A sprite that the player is asked to tap: the view moves only to bring it out from under the buttons, and with it,
-// where both fit, the sprite whose words ask for the tap (0 for none).
+// where both fit, the sprite whose words ask for the tap (-1 for none: sprite ids count from 0).
 FERN_MESSAGE(MSG_CAMERA_FRAME_SPRITE, int, int);  // sprite id, the sprite beside it
 FERN_MESSAGE(MSG_SHAKE_CAMERA, float, float);     // seconds, strength
 

@@ -2103,18 +2103,60 @@ std::optional<Rect> DrawnWithArrow(const BaseSprite& sprite) {
   return drawn;
 }
 
+// The bear panned to `under` (a share of the screen), its cooked dish served from the Orders button; once the view
+// settles, the dish and the bear rest on the screen with no button over them.
+void ServeAndLook(Playtest& game, Cell bear, bool guided, Vec2 under, Vec2 size, std::string_view tag) {
+  // The player has moved the view on: the bear now stands under the player's card and the icons below it.
+  platform::Camera& camera = *platform::Camera::Main();
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(Seen(bear), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(platform::Screen::Size() * under, 0));
+  camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+  game.Wait(1);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / Format("before_{0}x{1}_{2}{3}.png", size.x, size.y, guided, tag));
+  }
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  if (guided) game.WaitUntil("Hazel's served guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+  game.Wait(4);
+  const std::optional<Cell> dish = DishBeside(bear);
+  ASSERT_TRUE(dish);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / Format("served_{0}x{1}_{2}{3}.png", size.x, size.y, guided, tag));
+  }
+  for (const Cell cell : {*dish, bear}) {
+    const std::optional<Rect> drawn = DrawnWithArrow(*ArticleAt(cell));
+    ASSERT_TRUE(drawn);
+    const Vec2 screen = platform::Screen::Size();
+    EXPECT_TRUE(drawn->x >= 0 && drawn->y >= 0 && drawn->Max().x <= screen.x && drawn->Max().y <= screen.y)
+        << (cell == bear ? "the bear" : "the dish") << " off the screen at " << drawn->x << "," << drawn->y;
+    EXPECT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>()) << (cell == bear ? "the bear" : "the dish");
+  }
+}
+
 // A dish served from the Orders button while the player has panned its customer under the player's card and the icons
 // below it: once the view settles, the dish and the bear rest where no button covers them, for the tap that the words
 // ask for, on every window shape; the first time with Hazel's guide, which turns the camera to the dish, and after it
-// without, where the view brings them out by itself.
+// without, where the view brings them out by itself: also on the next serve after the guided one, and after a restart,
+// where the bear, loaded with the map before anything else, is the first sprite made.
 TEST(OrderGuide, AServedDishAndItsCustomerRestClearOfTheButtons) {
-  for (const auto& [guides, under] :
-       {std::pair(true, Vec2(0.08f, 0.8f)), std::pair(false, Vec2(0.08f, 0.8f)), std::pair(false, Vec2(0.12f, 0.72f))})
+  struct Case {
+    bool guides;
+    bool again;    // the guided serve first, its dish taken, and then the bear's next order served without a guide
+    bool restart;  // the game closed with the dish cooked, and served in the next run
+    Vec2 under;
+  };
+  for (const Case& each : {Case{true, false, false, Vec2(0.08f, 0.8f)}, Case{false, false, false, Vec2(0.08f, 0.8f)},
+                           Case{false, false, false, Vec2(0.12f, 0.72f)}, Case{true, true, false, Vec2(0.12f, 0.72f)},
+                           Case{true, true, true, Vec2(0.12f, 0.72f)}})
     for (const Vec2 size : {Vec2(1024, 768), Vec2(1024, 640), Vec2(1280, 720)}) {
-      SCOPED_TRACE(Format("{0}x{1} {2} {3},{4}", size.x, size.y, guides, under.x, under.y));
+      const auto& [guides, again, restart, under] = each;
+      SCOPED_TRACE(Format("{0}x{1} {2} {3} {4} {5},{6}", size.x, size.y, guides, again, restart, under.x, under.y));
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
       InAnotherRun([&] {
         platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = guides});
+        Playtest game(PlaytestOptions{.dataFolder = folder, .guides = guides});
         game.Start();
         game.Wait(2);
         IslandPlayer player(game);
@@ -2134,33 +2176,48 @@ TEST(OrderGuide, AServedDishAndItsCustomerRestClearOfTheButtons) {
         game.Close(UIDefine::UIOrderSystemView);
         game.Wait(32);
         ASSERT_EQ(Porridge()->State, OrderState::COOKED);
-        // The player has moved the view on: the bear now stands under the player's card and the icons below it.
-        platform::Camera& camera = *platform::Camera::Main();
-        const Vec3 from = camera.ScreenToWorldPoint(Vec3(Seen(bear), 0));
-        const Vec3 to = camera.ScreenToWorldPoint(Vec3(platform::Screen::Size() * under, 0));
-        camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
-        game.Wait(1);
-        if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
-          game.Shot(std::filesystem::path(shots) / Format("before_{0}x{1}_{2}.png", size.x, size.y, guides));
+        if (again) {
+          game.Tap(kOrderButton);
+          WaitForView(game, UIDefine::UIOrderSystemView);
+          game.Tap(std::string(kOrderView) + "/ReceBtn");
+          game.WaitUntil("Hazel's served guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+          for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+          ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+          if (const std::optional<Cell> first = DishBeside(bear)) {
+            game.Tap(*first);
+            game.Wait(2);
+          }
+          ASSERT_FALSE(DishBeside(bear)) << "the guided serve's dish is taken";
+          game.WaitUntil(
+              "the bear's next order", [] { return Porridge() != nullptr && Porridge()->State == OrderState::WAITING; },
+              30);
+          game.Tap(kOrderButton);
+          WaitForView(game, UIDefine::UIOrderSystemView);
+          CookBuyingTheIngredients(game);
+          game.Close(UIDefine::UIOrderSystemView);
+          game.Wait(32);
+          ASSERT_EQ(Porridge()->State, OrderState::COOKED);
         }
-        game.Tap(kOrderButton);
-        WaitForView(game, UIDefine::UIOrderSystemView);
-        game.Tap(std::string(kOrderView) + "/ReceBtn");
-        if (guides) game.WaitUntil("Hazel's served guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
-        game.Wait(4);
-        const std::optional<Cell> dish = DishBeside(bear);
-        ASSERT_TRUE(dish);
-        if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
-          game.Shot(std::filesystem::path(shots) / Format("served_{0}x{1}_{2}.png", size.x, size.y, guides));
-        }
-        for (const Cell cell : {*dish, bear}) {
-          const std::optional<Rect> drawn = DrawnWithArrow(*ArticleAt(cell));
-          ASSERT_TRUE(drawn);
-          const Vec2 screen = platform::Screen::Size();
-          EXPECT_TRUE(drawn->x >= 0 && drawn->y >= 0 && drawn->Max().x <= screen.x && drawn->Max().y <= screen.y)
-              << (cell == bear ? "the bear" : "the dish") << " off the screen at " << drawn->x << "," << drawn->y;
-          EXPECT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>()) << (cell == bear ? "the bear" : "the dish");
-        }
+        if (restart) return game.Quit();
+        ServeAndLook(game, bear, guides && !again, under, size, again ? "_again" : "");
+      });
+      if (!restart) continue;
+      InAnotherRun([&] {
+        platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Playtest game(PlaytestOptions{.dataFolder = folder, .guides = guides});
+        game.Start();
+        game.Wait(2);
+        IslandPlayer player(game);
+        player.PutAwayPopups();
+        game.Wait(2);
+        std::optional<Cell> bear;
+        for (int x = -40; x <= 40 && !bear; ++x)
+          for (int y = -40; y <= 40 && !bear; ++y)
+            if (TableIdAt(Cell(x, y)) == kBear) bear = Cell(x, y);
+        ASSERT_TRUE(bear);
+        EXPECT_EQ(ArticleAt(*bear)->SpriteID(), 0) << "the bear is the first sprite made";
+        ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+        ServeAndLook(game, *bear, false, under, size, "_restart");
       });
     }
 }
