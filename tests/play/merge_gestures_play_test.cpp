@@ -346,6 +346,35 @@ TEST_F(MergeGestures, ADropOverTheTopOfAnArticlesPictureIsADropOnThatArticle) {
   }
 }
 
+// A player presses the top of an article's picture, which stands over the ground of a cell behind it, whether that
+// cell is free or holds an article of its own: the press takes up the article that the player sees under the finger,
+// and the drag moves it, neither the one behind nor the camera.
+TEST_F(MergeGestures, ADragFromTheTopOfAnArticlesPictureMovesThatArticle) {
+  struct Case {
+    const char* what;
+    bool behindTaken;
+  };
+  for (const Case aim : {Case{"over free ground", false}, Case{"over an article behind", true}}) {
+    SCOPED_TRACE(aim.what);
+    const Cell at = aim.behindTaken ? Cell(2, -2) : Cell(0, 0);
+    const Ptr<BaseSprite> pressed = game.Put(kSeedling, at);
+    const Vec2 head = HeadOf(*game.ArticleAt(at));
+    const Cell behind = MapTransfer::ConvertScreenToCell(head);
+    ASSERT_NE(behind, at) << "the top of the picture stands over another cell";
+    ASSERT_FALSE(game.ArticleAt(behind));
+    const Ptr<BaseSprite> back = aim.behindTaken ? game.Put(kFiller, behind) : nullptr;
+    const Cell to = at + Cell(-2, 2);
+    ASSERT_FALSE(game.ArticleAt(to));
+    const Vec3 camera = platform::Camera::Main()->GetNode().Position();
+    game.DragAt(head, ScreenAt(to));
+    game.Settle();
+    EXPECT_EQ(GlobalGrid::ConvertWorldToCell(pressed->Position()), to) << "the article seen was moved";
+    if (back) EXPECT_EQ(GlobalGrid::ConvertWorldToCell(back->Position()), behind) << "the one behind stayed";
+    EXPECT_EQ(platform::Camera::Main()->GetNode().Position(), camera) << "the camera did not pan";
+    ExpectEveryArticleOnItsCell();
+  }
+}
+
 // An article that never merges, let go on one like it, says so on the tip bar, where it would otherwise only go back
 // without a word; let go on an unlike one or on free ground it says nothing, as any drop that merges nothing.
 TEST_F(MergeGestures, AnArticleThatNeverMergesSaysSoWhenLetGoOnOneLikeIt) {
