@@ -699,5 +699,80 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnde
   EXPECT_EQ(errors.text, "");
 }
 
+// A reward bought in a window over the island comes down on the island behind it, and the player sees it once the
+// window closes: it lands on free ground clear of the island's buttons as they stand when the island's screen has
+// come back, not under the button that lay over its drop point.
+TEST(BubblesInPlay, ARewardDeliveredBehindAWindowLandsClearOfTheIslandsButtons) {
+  constexpr int kAwardBubble = 10;
+  const auto drawnOnScreen = [](Vec3 at) {
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
+    const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
+    const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const auto widgetAt = [](Vec2 point) -> std::string {
+    for (const platform::Hit& hit : platform::HitTestAll(point)) {
+      if (hit.isWidget) return hit.node->Name();
+    }
+    return {};
+  };
+  const auto touchedBy = [&](const Rect& seen) -> std::string {
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) {
+        const std::string name = widgetAt(seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j));
+        if (!name.empty()) return name;
+      }
+    }
+    return {};
+  };
+  const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
+  std::string level = "grid\n";
+  for (int row = 0; row < 17; ++row) level += "  g g g g g g g g g g g g g g g g g\n";
+  level += "g dead=tile_dead_1 ground=tile_grass_1\n";
+  const MapSetup setup{.level = level, .dataFolder = platform::Files::MakeTemporaryFolder()};
+  MapGame game(setup);
+  ErrorLog errors;
+  game.Wait(1);
+  // Drop points whose middle lies under the Shop and the Map buttons, with the whole bubble on the screen.
+  std::vector<Vec3> under;
+  for (const std::string_view button : {"btn_Shop", "btn_Map"}) {
+    const Vec2 screen = platform::Screen::Size();
+    for (int y = -8; y <= 8 && under.size() < 2; ++y) {
+      for (int x = -8; x <= 8; ++x) {
+        const Vec3 at = GlobalGrid::ConvertCellToWorld({x, y});
+        const Rect seen = drawnOnScreen(at);
+        if (seen.x < 0 || seen.y < 0 || seen.Max().x > screen.x || seen.Max().y > screen.y) continue;
+        if (widgetAt(seen.Center()) != button) continue;
+        under.push_back(at);
+        break;
+      }
+      if (!under.empty() && widgetAt(drawnOnScreen(under.back()).Center()) == button) break;
+    }
+  }
+  ASSERT_FALSE(under.empty()) << "a cell under a button";
+  UIManager::GetInstance().Open(UIDefine::UIShopView_new);
+  game.Wait(2);
+  BubbleItem item = Article(kSprig);
+  item.toLevelId = GameServer::GetInstance().mapProxy->LevelId();
+  for (const Vec3 at : under) Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item}, at);
+  game.Wait(1);
+  UIManager::GetInstance().Close(UIDefine::UIShopView_new);
+  game.WaitUntil("the island's screen comes back", [] {
+    const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+    return sight && sight->Settled();
+  });
+  game.Wait(1);
+  const std::vector<Ptr<BaseSprite>> landed = bubbles();
+  ASSERT_EQ(landed.size(), under.size());
+  for (const Ptr<BaseSprite>& bubble : landed) {
+    EXPECT_EQ(touchedBy(drawnOnScreen(bubble->Position())), "")
+        << Format("{0} {1}", bubble->Position().x, bubble->Position().y);
+  }
+  if (const char* shots = std::getenv("FERN_SHOTS"))
+    game.Shot(std::filesystem::path(shots) / "bubbles_delivered_behind_a_window.png");
+  EXPECT_EQ(errors.text, "");
+}
+
 }  // namespace
 }  // namespace fern

@@ -49,7 +49,9 @@ void BubbleArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   const Ptr<BubbleSpriteData> record = data.As<BubbleSpriteData>();
   Require(record.Get());
   fromSave = !record->IsNewData;
-  clearOfTheButtons = fromSave;
+  // A new one lands clear of the buttons where the view shows as it comes down; one born behind a window, or while
+  // the island's screen comes up, is looked at again once that screen stands.
+  clearOfTheButtons = true;
   landInSight = record->IsNewData && BubbleLanding::WaitsForSight(record->Position());
   AirySpriteAbs::Init(spriteId, spriteType, data, isInitLevel);
   const int id = record->ID;
@@ -113,9 +115,10 @@ void BubbleArticle::BringInReach() {
   if (to != from) LogicPosition().position.SetData(to);
 }
 
-// Where it stood the map alone says; what covers it there is the screen over the map as the player first sees it. It
-// is looked at once, on the first frame that shows the island under its buttons come up, and moves only where one of
-// them, or the task column, lies over it: a bubble cut by the screen's edge is found by panning, and stays.
+// Where it stood the map alone says, or where it came down, behind a window or as the buttons moved in; what covers it
+// there is the screen over the map as the player first sees it. It is looked at once, on the first frame that shows
+// the island under its buttons come up, and moves only where one of them, or the task column, lies over it: a bubble
+// cut by the screen's edge is found by panning, and stays.
 void BubbleArticle::ComeOutFromUnderTheButtons() {
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
   if (!sight || !sight->Settled()) return;

@@ -77,7 +77,7 @@ class BubbleArticle : public AirySpriteAbs {
   Vec2 childSize{80, 80};          // pixels
   bool callGeneric = false;        // the shop bubble's arrow has been looked at
   bool fromSave = false;           // brought back by a save, where it may have been put down before
-  bool clearOfTheButtons = false;  // brought back by a save, it waits for the view to open over it
+  bool clearOfTheButtons = false;  // it waits for the view to open over it, to come out from under the buttons
   bool landInSight = false;        // born unseen, it waits for the view to show
   BubbleType bubbleType = BubbleType::Normal;
 };

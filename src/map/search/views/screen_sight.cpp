@@ -143,7 +143,9 @@ std::shared_ptr<const PlaceSight> ScreenSight::Look() {
     const Ptr<UIBaseView> panel = UIManager::GetInstance().GetPanelView(name);
     if (!panel || panel->m_uiPanelLayer != UIPanelLayer::Main) continue;
     mainScreen = true;
-    sight->settled = sight->settled && panel->animationState != UIBaseView::AnimationState::Open;
+    // A screen hidden under a window has no buttons where the player will find them either.
+    sight->settled = sight->settled && panel->animationState != UIBaseView::AnimationState::Open &&
+                     panel->m_uiPanelObject && panel->m_uiPanelObject->ActiveInHierarchy();
   }
   if (!mainScreen) return nullptr;
   sight->buttons = Buttons(*camera, sight->view);
