@@ -20,6 +20,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/material.h"
 #include "platform/scene/node.h"
+#include "platform/text/text_layout.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/paint_state.h"
@@ -305,6 +306,20 @@ TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGrey
   game.Wait(2.5f);
   ASSERT_TRUE(game.Find("UIShopView_new/btn_Pass")->ActiveInHierarchy());
   EXPECT_TRUE(greyed("UIShopView_new/btn_Pass"));
+  {
+    // The words of the wait for new goods beside it end before the button begins.
+    const Ref<platform::Node> line = game.Find("UIShopView_new/text_Refresh");
+    ASSERT_TRUE(line);
+    const Ref<platform::Text> text = line->GetComponent<platform::Text>();
+    ASSERT_TRUE(text && !text->GetText().empty());
+    const platform::RectLayout& layout = *platform::RectLayout::Of(*line);
+    const Vec2 low = layout.LocalToScreen(text->Layout().Bounds().Min());
+    const Vec2 high = layout.LocalToScreen(text->Layout().Bounds().Max());
+    const platform::RectLayout& button = *platform::RectLayout::Of(*game.Find("UIShopView_new/btn_Pass"));
+    const Vec2 buttonLow = button.LocalToScreen(button.LocalRect().Min());
+    const Vec2 buttonHigh = button.LocalToScreen(button.LocalRect().Max());
+    EXPECT_LT(std::max(low.x, high.x) + 8, std::min(buttonLow.x, buttonHigh.x)) << text->GetText();
+  }
   UIManager::GetInstance().Close(UIDefine::UIShopView_new);
   game.WaitUntil("the shop to shut", [] { return !Open(UIDefine::UIShopView_new); });
 

@@ -51,8 +51,9 @@ constexpr int kTabSoundRow = 3;  // the sound table's row of a tab's sound
 // The refresh row's line of text: the page's words across the row, or the countdown beside the refresh price.
 constexpr float kWideRefreshLine = 1300;
 constexpr float kNarrowRefreshLine = 920;
-// Where the line's middle stands while the refresh price or the pass's badge stands right of it.
-constexpr float kRefreshLineLeft = -200;
+// Where the line's middle stands while the refresh price or the pass's badge stands right of it: its words end well
+// before the Golden Pass button begins, which a finger reaching for the button would otherwise touch.
+constexpr float kRefreshLineLeft = -250;
 
 Ptr<ShopControl_new> Shop() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
