@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "config/levels/level_config.h"
+#include "config/localization.h"
 #include "config/table_row.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
@@ -377,6 +378,28 @@ TEST(DailyTasksInPlay, EveryDaysTaskGoFindsItsThingOnANewPlayersIsland) {
     game.Wait(1);
   }
   EXPECT_GT(asked, 5);
+}
+
+// A merge task whose Go shows the source of what it asks for, rather than the things themselves, says so as the camera
+// goes there: a player at home level 12 may have merged every twig, and a stump at the clouds' edge with their offers
+// beside it says nothing of twigs.
+TEST(DailyTasksInPlay, AGoToTheSourceOfAMergeTaskNamesThatSource) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  int sources = 0;
+  for (const TableRow& row : TableRow::All("table_task_everyday")) {
+    if (row.Int("TaskAim", 0) != 9 || row.Int("TaskAimPara2", 0) != 1 || row.Int("GuideType", 0) != 1) continue;
+    const int64_t source = row.Long("GuideParabeizhu", -1);
+    if (source == row.Long("TaskAimPara3", -1)) continue;
+    ++sources;
+    const std::string name = Localize(TableRow("table_article", source).Text("Namekey"));
+    const std::string hint = row.Text("GuidePara");
+    ASSERT_FALSE(name.empty()) << "task " << row.Id();
+    EXPECT_NE(hint.empty() ? std::string::npos : Localize(hint).find(name), std::string::npos)
+        << "task " << row.Id() << " goes to " << name << " and says: " << (hint.empty() ? "nothing" : Localize(hint));
+  }
+  EXPECT_GE(sources, 4);
 }
 
 // The all-clear's go-to points an arrow at the first open task's Go; a tap on that Go takes down the arrow and goes
