@@ -39,15 +39,10 @@ bool OverClouds(Vec2 screen) {
   return GameServer::GetInstance().mapProxy->IsState(MapTransfer::ConvertScreenToCell(screen), CellState::Locked);
 }
 
-// A balloon rests wherever it came down, over the clouds' edge as well as over open ground. The gift box that hangs
-// below it is what a player reaches for: a tap on it is a tap on the balloon, which offers the box, and never falls
-// through to the clouds behind it.
-TEST(BalloonOverTheClouds, ATapOnTheGiftItCarriesOffersTheGiftNotTheClouds) {
-  Playtest game;
-  game.Start();
-  game.Wait(2);
+// A balloon carrying a gift box brought down to rest low on the first screen, where its box hangs over locked
+// clouds; null when the first screen has no clouds there.
+Ptr<BaseSprite> BalloonAtRestOverTheClouds(Playtest& game) {
   const Vec2 screen = platform::Screen::Size();
-  // A resting point whose gift box hangs over locked clouds, low on the screen where the balloons come down.
   std::optional<Vec2> rest;
   for (float y = 0.18f; y < 0.5f && !rest; y += 0.02f) {
     for (float x = 0.3f; x < 0.75f && !rest; x += 0.02f) {
@@ -55,14 +50,24 @@ TEST(BalloonOverTheClouds, ATapOnTheGiftItCarriesOffersTheGiftNotTheClouds) {
       if (OverClouds(point) && OverClouds(point - Vec2(0, 60))) rest = point;
     }
   }
-  ASSERT_TRUE(rest) << "no clouds low on the first screen";
+  if (!rest) return nullptr;
   const Ptr<AirBalloonSpriteData> record = Make<AirBalloonSpriteData>();
   record->SetDataValue(kIslandBalloon, InWorld(*rest + Vec2(0, screen.y / 2)), true);
   record->ArticleId = kGiftBox;
   Notify(MSG_CREATE_SPRITE, record, nullptr);
   game.WaitUntil("the balloon comes to rest", [&] { return record->MoveState != AirBalloonMoveState::To_Start; }, 10);
+  return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kIslandBalloon).front();
+}
 
-  const Ptr<BaseSprite> balloon = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kIslandBalloon).front();
+// A balloon rests wherever it came down, over the clouds' edge as well as over open ground. The gift box that hangs
+// below it is what a player reaches for: a tap on it is a tap on the balloon, which offers the box, and never falls
+// through to the clouds behind it.
+TEST(BalloonOverTheClouds, ATapOnTheGiftItCarriesOffersTheGiftNotTheClouds) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Ptr<BaseSprite> balloon = BalloonAtRestOverTheClouds(game);
+  ASSERT_TRUE(balloon) << "no clouds low on the first screen";
   const Vec2 gift = OnScreen(balloon->TransformPos() + balloon->GetSpriteMount("low"));
   ASSERT_TRUE(OverClouds(gift)) << "the gift box hangs over the clouds";
   game.TapAt(gift);
@@ -91,21 +96,8 @@ TEST(BalloonOverTheClouds, ATapJustBesideTheBalloonOverTheCloudsTakesTheBalloon)
   Playtest game;
   game.Start();
   game.Wait(2);
-  const Vec2 screen = platform::Screen::Size();
-  std::optional<Vec2> rest;
-  for (float y = 0.18f; y < 0.5f && !rest; y += 0.02f) {
-    for (float x = 0.3f; x < 0.75f && !rest; x += 0.02f) {
-      const Vec2 point(screen.x * x, screen.y * y);
-      if (OverClouds(point) && OverClouds(point - Vec2(0, 60))) rest = point;
-    }
-  }
-  ASSERT_TRUE(rest) << "no clouds low on the first screen";
-  const Ptr<AirBalloonSpriteData> record = Make<AirBalloonSpriteData>();
-  record->SetDataValue(kIslandBalloon, InWorld(*rest + Vec2(0, screen.y / 2)), true);
-  record->ArticleId = kGiftBox;
-  Notify(MSG_CREATE_SPRITE, record, nullptr);
-  game.WaitUntil("the balloon comes to rest", [&] { return record->MoveState != AirBalloonMoveState::To_Start; }, 10);
-  const Ptr<BaseSprite> balloon = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kIslandBalloon).front();
+  const Ptr<BaseSprite> balloon = BalloonAtRestOverTheClouds(game);
+  ASSERT_TRUE(balloon) << "no clouds low on the first screen";
   // Each tap where the balloon is drawn as it comes: it bobs and drifts between them.
   const auto tapBeside = [&](Vec2 side, float by) {
     const Rect drawn = DrawnOnScreen(*balloon);
