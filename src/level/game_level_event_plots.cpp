@@ -274,55 +274,6 @@ void GameLevelEvent::FramePlot(int groupId) {
       {this, [this]() { return PlacesInReach(); }});
 }
 
-// Home Island and the old homeland open where their levels set the view, and there the buttons along the top and down
-// the right may stand over what the player comes back to tap: the hut where the helpers rest, with its widgets, first;
-// then the heroes in sight, each with the bubble and the words over it, the nearest the middle of the screen first, as
-// many as can be seen together. Only what the opening view shows is looked at, and where all of it is clear the view
-// stays as the level sets it. The view is chosen behind the windows that greet the player, so that it stands still once
-// they are put away. Not while a guide runs: the guide holds the camera.
-void GameLevelEvent::FrameOpeningView(int levelId) {
-  if ((levelId != GameConstants::HeroicInstanceLevelID && levelId != GameConstants::HomeLandLevelID) ||
-      !cameraController || Tutorial::GetInstance().InTutorial())
-    return;
-  const auto tapped = [this]() {
-    std::vector<Rect> parts;
-    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-    const Ref<platform::Camera> camera = platform::Camera::Main();
-    if (!sceneMgr || !sceneMgr->map || !sprites || !camera) return parts;
-    const Vec2 screen = platform::Screen::Size();
-    const auto seen = [&](Vec2 world) { return Vec2(camera->WorldToScreenPoint(Vec3(world, 0))); };
-    std::optional<Rect> hut;
-    std::vector<std::pair<float, Rect>> heroes;
-    for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-      const Ptr<NormalArticle> article = sprites->GetSprite<NormalArticle>(sprite->SpriteID());
-      const bool rests = article && article->HasFunction(GameConstants::ARTICLE_FUNCTION_SLEEP);
-      if (!rests && !sprite->IsType(GameConstants::SPRITE_CHARACTER_HERO)) continue;
-      const Ref<platform::Node>& node = sprite->SpriteSceneObject();
-      std::optional<Rect> shown = node && node->ActiveInHierarchy() ? PoseArea(*node) : std::nullopt;
-      if (!shown) continue;
-      const Vec2 middle = seen(shown->Center());
-      if (middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) continue;
-      for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
-        const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
-        if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
-        if (const std::optional<Rect> drawn = DrawnArea(*go)) shown = Union(*shown, *drawn);
-      }
-      if (rests && !hut) {
-        hut = shown;
-      } else {
-        heroes.emplace_back(SqrLength(middle - screen / 2.0f), *shown);
-      }
-    }
-    std::ranges::sort(heroes, {}, [](const std::pair<float, Rect>& hero) {
-      return std::tuple(hero.first, hero.second.x, hero.second.y);
-    });
-    if (hut) parts.push_back(*hut);
-    for (const auto& [distance, hero] : heroes) parts.push_back(hero);
-    return parts;
-  };
-  cameraController->FrameBehindWindows({this, tapped}, {this, [this]() { return PlacesInReach(); }});
-}
-
 // The new task's card brings rows into the task column down the left, whose counts take a press, so that a customer
 // under them could not be tapped: behind the card the view brings the customers in sight that the rows to come would
 // stand over, each with its wish, clear of them and of the other buttons, the one nearest the column first. Nothing
