@@ -396,6 +396,26 @@ TEST(IslandByTaps, AnArticleDroppedOnBadGroundGoesBackAndSaysWhy) {
   EXPECT_THAT(ShownTips(), testing::Not(testing::Contains(Localize("污染地块放不下飘字"))));
 }
 
+// The first task's popups, done or new, put away with a tap on their backgrounds.
+void PutAwayTheTaskPopups(Playtest& game) {
+  for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+    for (int tries = 0; tries < 4 && IsOpen(popup); ++tries) {
+      game.Wait(1);
+      if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
+      game.Wait(1);
+    }
+  }
+}
+
+// Fourteen taps of the basket, more than its taps allow, putting away the task popups they bring on the way.
+void SpendTheBasket(Playtest& game, Cell basket) {
+  for (int tap = 0; tap < 14; ++tap) {
+    PutAwayTheTaskPopups(game);
+    game.Tap(basket);
+    game.Wait(0.7f);
+  }
+}
+
 // The garden basket holds fourteen taps, which fill up again after a while. A tap after the last one drops nothing, and
 // says over the basket when its taps come back, once for each such tap; the taps before it say nothing. When that time
 // has passed, the basket drops again.
@@ -413,20 +433,8 @@ TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysWhenTheyComeBack) {
   };
   const int before = drops();
   // The first task, three taps of the basket, is done on the way, and its popups are put away.
-  const auto putAway = [&game] {
-    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
-      for (int tries = 0; tries < 4 && IsOpen(popup); ++tries) {
-        game.Wait(1);
-        if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
-        game.Wait(1);
-      }
-    }
-  };
-  for (int tap = 0; tap < 14; ++tap) {
-    putAway();
-    game.Tap(basket);
-    game.Wait(0.7f);
-  }
+  const auto putAway = [&game] { PutAwayTheTaskPopups(game); };
+  SpendTheBasket(game, basket);
   game.Wait(1);
   putAway();
   // The seconds that a tip says the taps come back in, or -1 for another tip.
@@ -462,20 +470,8 @@ TEST(IslandByTaps, ASpentSourcesWordsAreTypedOutWholeAndHeldOnASmallSlowScreen) 
   platform::Screen::SetWindowSize(1024, 640);
   game.Wait(1);
   const Cell basket{-4, 2};
-  const auto putAway = [&game] {
-    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
-      for (int tries = 0; tries < 4 && IsOpen(popup); ++tries) {
-        game.Wait(1);
-        if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
-        game.Wait(1);
-      }
-    }
-  };
-  for (int tap = 0; tap < 14; ++tap) {
-    putAway();
-    game.Tap(basket);
-    game.Wait(0.7f);
-  }
+  const auto putAway = [&game] { PutAwayTheTaskPopups(game); };
+  SpendTheBasket(game, basket);
   game.Wait(6);
   putAway();
   const int usual = platform::Application::TargetFrameRate();
