@@ -358,7 +358,8 @@ TEST(DailyTasksInPlay, AGoForTheHenHouseUnderItsShoresCloudsGoesToThoseClouds) {
 }
 
 // Every task that the days draw from finds what its Go looks for on a new player's island: on the map, growing back,
-// or under the clouds of a shore still to open. None leaves its Go with nothing to show.
+// another source of what it counts, or under the clouds of a shore still to open. None leaves its Go with nothing to
+// show.
 TEST(DailyTasksInPlay, EveryDaysTaskGoFindsItsThingOnANewPlayersIsland) {
   Playtest game;
   game.Start();
@@ -372,8 +373,7 @@ TEST(DailyTasksInPlay, EveryDaysTaskGoFindsItsThingOnANewPlayersIsland) {
     bool found = false;
     Notify(MSG_FOCUS_GUIDE, guide, target, row.Text("TaskAimPara6"),
            Action<bool>::Unowned([&found](bool there) { found = there; }));
-    if (!found) found = GoToWhatGrowsBackInto(guide, target);
-    if (!found) found = GoUnderTheClouds(guide, target, row.Text("TaskAimPara6"));
+    if (!found) found = GoWhenNothingFound(guide, target, row.Text("TaskAimPara6"), MergedArticleOf(row));
     EXPECT_TRUE(found) << "task " << row.Id() << " looks for " << target;
     game.Wait(1);
   }

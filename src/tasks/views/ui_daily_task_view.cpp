@@ -211,8 +211,9 @@ void UIDailyTaskItem::OnGoItBtnCLick() {
   // A felled pine or a reaped-out wheat patch: the Go shows where it grows back.
   const int64_t target = row.Long("GuideParabeizhu", -1);
   const std::string tags = row.Text("TaskAimPara6");
-  const Action<bool> close = Action<bool>::Unowned([guide, target, tags](bool found) {
-    if (!found && !GoToWhatGrowsBackInto(guide, target)) GoUnderTheClouds(guide, target, tags);
+  const std::optional<int64_t> counted = MergedArticleOf(row);
+  const Action<bool> close = Action<bool>::Unowned([guide, target, tags, counted](bool found) {
+    if (!found) GoWhenNothingFound(guide, target, tags, counted);
     UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);
   });
   if ((guide >= 1 && guide <= 5) || guide == 7) {

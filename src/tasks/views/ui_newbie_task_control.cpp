@@ -162,11 +162,13 @@ void UINewbieTaskItem::OnBtnGoClick() {
   const int64_t focusName = row.Long("FocusName", -1);
   const Action<bool> answer = m_goAnswer;
   const std::string tags = row.Text("TaskAimPara6");
-  // A felled pine or a reaped-out wheat patch: the Go shows where it grows back; one still under a shore's clouds:
-  // the Go shows those clouds.
+  const std::optional<int64_t> counted = MergedArticleOf(row);
+  // A felled pine or a reaped-out wheat patch: the Go shows where it grows back; a source that is nowhere on the
+  // island: another source of what the task counts, or the things themselves; one still under a shore's clouds: the
+  // Go shows those clouds.
   Notify(MSG_FOCUS_GUIDE, focusKind, focusName, tags,
-         Action<bool>::Unowned([answer, focusKind, focusName, tags](bool found) {
-           answer(found || GoToWhatGrowsBackInto(focusKind, focusName) || GoUnderTheClouds(focusKind, focusName, tags));
+         Action<bool>::Unowned([answer, focusKind, focusName, tags, counted](bool found) {
+           answer(found || GoWhenNothingFound(focusKind, focusName, tags, counted));
          }));
 }
 

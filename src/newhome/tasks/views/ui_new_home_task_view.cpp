@@ -54,17 +54,18 @@ void FindAndClose(std::string_view table, int taskId, std::string_view view) {
   const int focusKind = row.Int("Focus", -1);
   const int64_t focusName = row.Long("FocusName", -1);
   const std::string tags = withTarget ? row.Text("TaskAimPara6") : std::string("-1");
+  const std::optional<int64_t> merged = withTarget ? MergedArticleOf(row) : std::nullopt;
   Notify(MSG_FOCUS_GUIDE, focusKind, focusName, tags,
-         Action<bool>::Unowned([closing, counted, focusKind, focusName, tags](bool found) {
+         Action<bool>::Unowned([closing, counted, merged, focusKind, focusName, tags](bool found) {
            // Once the hatchling has brought its helper, the Go shows the frame that the helper is building.
            if (!found && counted) {
              Notify(MSG_FOCUS_GUIDE, kFocusArticle, *counted, std::string("-1"),
                     Action<bool>::Unowned([&found](bool there) { found = there; }));
            }
-           // A reaped-out wheat patch or a felled pine: the Go shows where it grows back.
-           if (!found) found = GoToWhatGrowsBackInto(focusKind, focusName);
-           // Nothing of it on the island yet: the Go shows the clouds that it waits under.
-           if (!found) found = GoUnderTheClouds(focusKind, focusName, tags);
+           // A reaped-out wheat patch or a felled pine: the Go shows where it grows back; a source that is nowhere
+           // on the island: another source of what the task counts, or the things themselves; nothing of it on the
+           // island yet: the clouds that it waits under.
+           if (!found) found = GoWhenNothingFound(focusKind, focusName, tags, merged);
            // Nothing to point at: the player is told rather than left guessing.
            if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
            UIManager::GetInstance().Close(closing);
