@@ -744,6 +744,12 @@ TEST(ActivitiesInPlay, TheMinersBarStopsAtThePrizeItHasReached) {
     const Rect prize = platform::RectLayout::Of(tick)->WorldBounds();
     EXPECT_GT(fillEnd, prize.Min().x) << "stage " << reached << " reached at " << stages[reached]->Score;
     EXPECT_LT(fillEnd, prize.Max().x) << "stage " << reached << " reached at " << stages[reached]->Score;
+    // Each prize says its points, so that the bar that stops at one reads with the figures that count on from it.
+    for (size_t stage = 0; stage < stages.size(); ++stage) {
+      const Ref<platform::Node> label = game.Find(Format("{0}/Rewards/Reward{1}/Score", window, stage));
+      ASSERT_TRUE(label && label->ActiveInHierarchy()) << "stage " << stage;
+      EXPECT_EQ(label->GetComponent<platform::Text>()->GetText(), Format("{0}", stages[stage]->Score));
+    }
     CloseOrders(game);
   }
 }

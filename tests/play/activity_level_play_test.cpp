@@ -1788,6 +1788,20 @@ TEST(ActivityLevel, TheTidesPointsComeFromClearedDriftwoodAndItsWindowSaysSo) {
             "Clear the driftwood in the Tide Pools (on the Map). Each heap leaves 10 points in a shell: tap it to take "
             "them.");
   EXPECT_EQ(text("PointTextRight"), "10 / 20");
+  // Each prize says the points at which it is won, the first of them the 20 that the figures count toward.
+  std::vector<std::string> prizes;
+  for (const Ptr<platform::Node>& cell : game.Find("UIActivityStartView/CodeControl/Rewards")->Children()) {
+    if (!cell->ActiveSelf()) continue;
+    const Ref<platform::Node> points = cell->Find("Score");
+    prizes.push_back(points && points->ActiveInHierarchy() ? points->GetComponent<platform::Text>()->GetText() : "");
+  }
+  std::vector<std::string> stages;
+  for (const Ptr<PointItem>& stage :
+       GameServer::GetInstance().operationalActivities->Bundle(kTide)->ActivityInfo->PointInfo()->items)
+    stages.push_back(Format("{0}", stage->Score));
+  ASSERT_EQ(stages.size(), 8u);
+  EXPECT_EQ(stages[0], "20");
+  EXPECT_EQ(prizes, stages);
 }
 
 }  // namespace

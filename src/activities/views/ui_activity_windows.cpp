@@ -224,6 +224,8 @@ void UIActivityOrderStartView::ShowProgress() {
     const std::string tier = Code(Format("Rewards/Reward{0}/", slot));
     const bool received = score >= tiers[slot]->Score;
     shown.SetItem(tier + "Btn", tiers[slot]->IconId);
+    // The points at which the prize is won: the bar's sixths and "Toward the next prize" count toward them.
+    shown.SetText(tier + "Score", Format("{0}", tiers[slot]->Score));
     shown.Show(tier + "Btn", !received);
     shown.Show(tier + "Complete", received);
   }
@@ -500,6 +502,8 @@ void UIActivityStartView::OnOpen(const Ptr<IUIModel>& args) {
       const UIElement part(copy);
       if (const std::optional<std::string> level = LevelOf(stage.Type, stage.TypeId)) part.SetText("Level", *level);
       part.SetItem("", stage.TypeId, stage.Type);
+      // Each prize says at how many points it is won, which the bar and its figures count toward.
+      part.SetText("Score", Format("{0}", stage.Score));
       part.Show("Complete", score >= stage.Score);
       part.Show("SpecialLogo1", stage.SpecialLogo == 1);
       part.Show("SpecialLogo2", stage.SpecialLogo == 2);
