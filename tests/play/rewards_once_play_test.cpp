@@ -1894,6 +1894,7 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{game.CountOf(kTimber), game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 5}; },
+      .savedSoon = true,
   });
   paths.push_back({
       .name = "DiamondsThatHurryABuild",

@@ -26,6 +26,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player/coin_helper.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "progression/messages.h"
 #include "sprites/handles/handle_proxy.h"
@@ -67,7 +68,7 @@ void NALopFunction::Init(ISprite& sprite) {
     data.lopLeftTime = GetInitTime();
     SetStatus(LopStatus::WaittingLop);
   }
-  if (data.lopTimes == 0) Logger::LogError("出现了一直在找的bug，帮忙提供给程序", owner->TableID());
+  if (data.lopTimes == 0 && !FelledOut()) Logger::LogError("出现了一直在找的bug，帮忙提供给程序", owner->TableID());
   if (!row.LopBackground.empty()) {
     SpriteChildLook look;
     look.localPos = Vec3(0);
@@ -76,12 +77,21 @@ void NALopFunction::Init(ISprite& sprite) {
     look.convertLayerName = CONVECT_LAYER;
     owner->AddChild(row.LopBackground, row.LopBackground, look);
   }
-  if (Status() == LopStatus::LoppingDone) {
+  if (Status() == LopStatus::LoppingDone && !FelledOut()) {
     if (const Ptr<HandleProxy>& handles = GameServer::GetInstance().handleProxy) {
       handles->SpriteAddState(owner->SpriteID(), WAITTING_TAKEN);
     }
   }
   subscriptions.Add(MSG_MAP_ARTICLE_CHANGE, {this, &NALopFunction::OnMapArticleChange});
+  // Felled to its end, it goes, and what it leaves in its place comes: both are written at the end of that frame, so
+  // that a kill after it finds neither the heap again nor its place empty.
+  owner->AddDeadListener({this, [this](bool dead) {
+                            if (dead && FelledOut()) SaveSoon();
+                          }});
+}
+
+bool NALopFunction::FelledOut() const {
+  return owner && Status() == LopStatus::LoppingDone && owner->ArticleData().lopTimes <= 0;
 }
 
 NALopFunction::LopStatus NALopFunction::Status() const {
@@ -195,6 +205,12 @@ void NALopFunction::FirstEnter() {
              {this, &NALopFunction::CompleteRightNow}, LOPPING_SPINE_NAME, LOPPING_ANI_NAME);
       break;
     case LopStatus::LoppingDone:
+      // Its last goods were taken and written just before the game stopped: it goes now, as it would have, and leaves
+      // what it leaves.
+      if (FelledOut()) {
+        DropDeadArticle();
+        break;
+      }
       Notify(MSG_LOP_ENTER_LOPPING_DONE_STATUS, owner->SpriteID(), true);
       ShowHud(GetDropID());
       break;
@@ -358,6 +374,9 @@ bool NALopFunction::GetProduce() {
   const int id = owner->SpriteID();
   if (archive->CallDropTimes(id, ARTICLE_FUNCTION_LOP, dropId) == 0) DropNumber();
   archive->Drop(id, ARTICLE_FUNCTION_LOP, dropId, -1);
+  // What the mark gave, what it still holds and the step it ends are written at the end of this frame: a kill soon
+  // after neither shows the goods waiting again nor takes back what they gave.
+  SaveSoon();
   if (archive->Count(id, ARTICLE_FUNCTION_LOP, dropId) > 0) return false;
   NormalArticleData& data = owner->ArticleData();
   if (data.lopTimes == 1) DropDeadArticle();

@@ -61,6 +61,8 @@ class NALopFunction : public IAIFunction, public IAIFunctionNALop {
 
  private:
   void SetStatus(LopStatus status);
+  // Whether its last step's goods have all been taken, so that it is on its way out.
+  bool FelledOut() const;
   void ToLopping();
   void ToLopDone();
   void ToWaittingToLop(bool firstEnter);
