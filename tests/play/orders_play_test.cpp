@@ -20,6 +20,7 @@
 #include "core/messages.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
+#include "hud/widgets/hud_text.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
@@ -36,6 +37,7 @@
 #include "newhome/orders/spine_order_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
+#include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -45,6 +47,7 @@
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_renderer.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
@@ -460,6 +463,70 @@ TEST(OrdersPlay, AServedCustomerWishesForNothingWhileItsDishLiesAndThenAsksForIt
   EXPECT_EQ(Porridge()->State, OrderState::WAITING);
 }
 
+// What the bubble over a customer showed of one line, frame by frame, from when it popped out until it went or
+// another line took its place.
+struct LineSeen {
+  std::string last;            // what the bubble showed last of the line, as typed so far
+  float wholeFor = 0;          // seconds of the game's time it stood typed out whole
+  bool markCameUnder = false;  // the customer's mark showed while the line stood
+};
+
+LineSeen WatchTheLine(Playtest& game, Cell customer, const std::string& line) {
+  game.WaitUntil("the customer says \"" + line + "\"", [&] { return WordsOver(customer) == line; }, 15);
+  LineSeen seen;
+  std::optional<float> wholeSince;
+  for (int frame = 0; frame < 60 * 20 && WordsOver(customer) == line; ++frame) {
+    const Ptr<HUDBase> words =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(customer)->SpriteID(), HUDType::PureText);
+    const Ref<platform::WorldText> text = words->TryGet<platform::WorldText>("Bubble/Text");
+    const std::string& all = text->GetText();
+    seen.last = text->maxVisibleCharacters < 0
+                    ? all
+                    : all.substr(0, std::min<size_t>(all.size(), static_cast<size_t>(text->maxVisibleCharacters)));
+    const float now = platform::Clock::Time();
+    if (seen.last == line && !wholeSince) wholeSince = now;
+    if (seen.last == line) seen.wholeFor = now - *wholeSince;
+    seen.markCameUnder = seen.markCameUnder || MarkOver(customer).has_value();
+    game.Frames(1);
+  }
+  return seen;
+}
+
+// A customer's words are there to be read: the thanks, and the words that ask for the next order, are each typed out
+// whole and then stand whole for the bubble's hold before the next thing comes, be it the next words or the mark. A
+// customer with more to say waits for its bubble to end by itself rather than putting it away early.
+TEST(OrdersPlay, AServedCustomersWordsAreTypedOutAndHeldWholeBeforeTheNextCome) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(bear).has_value(); }, 10);
+  game.Tap(bear);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  CookBuyingTheIngredients(game);
+  game.Wait(32);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+
+  const std::string thanks = "Thank you! Now tap the dish.";
+  const LineSeen thanked = WatchTheLine(game, bear, thanks);
+  EXPECT_EQ(thanked.last, thanks) << "the thanks were put away while typing";
+  EXPECT_GE(thanked.wholeFor, HUDText::HoverTime - 0.05f) << "the thanks stood whole for less than the hold";
+  EXPECT_FALSE(thanked.markCameUnder);
+
+  const std::optional<Cell> dish = DishBeside(bear);
+  ASSERT_TRUE(dish) << "the dish lies beside the bear";
+  game.Tap(*dish);
+  const std::string asked = "Another Berry Porridge, please!";
+  const LineSeen asking = WatchTheLine(game, bear, asked);
+  EXPECT_EQ(asking.last, asked) << "the words were put away while typing";
+  EXPECT_GE(asking.wholeFor, HUDText::HoverTime - 0.05f) << "the words stood whole for less than the hold";
+  EXPECT_FALSE(asking.markCameUnder) << "the mark came back under the words";
+  game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 3);
+}
+
 // What keeps a finger from the middle of the dish on the cell: the screen's edge, or a button over it; empty when a
 // tap there reaches it.
 std::string DishOutOfReach(Cell cell) {
@@ -565,7 +632,10 @@ TEST(OrdersPlay, AServedDishLyingOverARestartStillHoldsItsCustomersNextWishBack)
     const std::optional<Cell> dish = DishBeside(bear);
     ASSERT_TRUE(dish) << "the served dish still lies beside the bear";
     ASSERT_NE(Porridge(), nullptr) << "and the bear's next order is kept";
-    game.Wait(10);
+    for (int tenth = 0; tenth < 100; ++tenth) {
+      game.Wait(0.1f);
+      ASSERT_NE(WordsOver(bear), "Another Berry Porridge, please!") << "the bear asked over its dish";
+    }
     EXPECT_FALSE(MarkOver(bear)) << "no wish while the served dish lies there";
 
     const int gold = Coins(kIslandGold);

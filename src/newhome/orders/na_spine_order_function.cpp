@@ -23,7 +23,6 @@
 #include "newhome/orders/order_config.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
-#include "platform/app/clock.h"
 #include "platform/scene/node.h"
 #include "sprites/animation/animation_helper.h"
 #include "sprites/messages.h"
@@ -43,9 +42,7 @@ constexpr int kMaking = 3;       // a sandglass
 constexpr int kFinished = 4;     // the dish with a green tick
 constexpr int kFlowerTag = 116;  // ARTICLE_TAG_SPINE_NEW_ORDER
 constexpr int kMiningTag = 118;  // ARTICLE_TAG_ORE_SPINE_ORDER
-// A customer's words stand this long, in seconds, before the next take their place; the bubble itself holds them
-// a little longer. How often the customer looks whether it is time, in milliseconds.
-constexpr float kWordsSeconds = 3.0f;
+// How often a customer with more to say looks whether its last words are over, in milliseconds.
 constexpr int64_t kWordsTickMilliseconds = 200;
 
 std::string DishName(int dishId) {
@@ -103,7 +100,7 @@ void NASpineOrderFunction::OrderStateEvent(int instanceId, int orderId, OrderSta
       if (const OrderInfo* info = OrderConfig::GetOrderInfo(orderId)) _dishToLand = info->CookGoods.Id;
       _nextWords.clear();
       _markAgain = 0;
-      _landedDish = 0;
+      _landedDish = kNoDish;
       Say(Localize("顾客订单完成感谢文字"));
       WatchTheWords();
       return;
@@ -139,8 +136,8 @@ void NASpineOrderFunction::Release() {
 
 void NASpineOrderFunction::Say(const std::string& text) {
   if (!_normalArticle || text.empty()) return;
-  Notify(MSG_TIPS, _normalArticle->SpriteID(), true, text, kWordsSeconds);
-  _saidAt = platform::Clock::UnscaledTime();
+  // The bubble stands as long as its words take to type and to be read, and then goes by itself.
+  Notify(MSG_TIPS, _normalArticle->SpriteID(), true, text, 0.0f);
 }
 
 // The words' bubble is up, or still on its way out.
@@ -161,16 +158,13 @@ void NASpineOrderFunction::WatchTheWords() {
                                                   TimeType::LocalTimeIngorePause);
 }
 
-// Each thing said stands its time; then the last words are put away, and only once they are gone does the next
-// thing come: the next words, then the order's mark.
+// Each thing said is typed out and read to its end: only once its bubble has gone by itself does the next thing come,
+// the next words, then the order's mark. Words put away early would be cut off mid-line, or read for less than the
+// bubble holds them.
 void NASpineOrderFunction::OnWordsTick(int) {
   const bool gone = !_normalArticle || _normalArticle->MonitorDead();
   if (!gone && (!_nextWords.empty() || _markAgain != 0)) {
-    if (platform::Clock::UnscaledTime() - _saidAt < kWordsSeconds) return;
-    if (WordsStand()) {
-      Notify(MSG_TIPS, _normalArticle->SpriteID(), false, std::string(), 0.0f);
-      return;
-    }
+    if (WordsStand()) return;
     // While the served dish still lies on the map the customer wishes for nothing: its next wish, stood over the dish,
     // would take the tap meant for the dish, and would read as the served order still waiting.
     if (DishLies()) return;
@@ -214,10 +208,10 @@ int NASpineOrderFunction::FindTheDishLying() {
 }
 
 bool NASpineOrderFunction::DishLies() {
-  if (_landedDish == 0) return false;
+  if (_landedDish == kNoDish) return false;
   const Ptr<NormalArticle> dish = ArticleOf(_landedDish);
   if (dish && !dish->MonitorDead()) return true;
-  _landedDish = 0;
+  _landedDish = kNoDish;
   return false;
 }
 

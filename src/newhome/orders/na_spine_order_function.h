@@ -48,14 +48,15 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   int _servedDish = 0;
   // The dish of the order just served, until it lands on the map: the words over the customer keep clear of it.
   int _dishToLand = 0;
-  // The sprite of the dish just served, once it has landed, until it is gone from the map; 0 for none. The dish itself
-  // keeps its customer's lasting id, so that the two are found together again after a restart.
-  int _landedDish = 0;
+  // The sprite of the dish just served, once it has landed, until it is gone from the map. The dish itself keeps its
+  // customer's lasting id, so that the two are found together again after a restart. Sprite ids start at 0, which may
+  // well be the dish's after a restart.
+  static constexpr int kNoDish = -1;
+  int _landedDish = kNoDish;
   // What the customer says once the words over it are gone: the next order, and then that order's mark again.
   std::string _nextWords;
   int _markAgain = 0;
   int _wordsTimer = -1;
-  float _saidAt = 0;
 };
 
 // A tap on a customer: asks for its order, or for the activity's order view for a mining-order customer.
