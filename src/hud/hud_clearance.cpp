@@ -17,6 +17,7 @@
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
@@ -260,7 +261,10 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
 
 Vec2 HUDClearance::ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
                                    float margin) {
-  if (screen.Contains(sprite) || Covering(widget, buttons, margin) == 0) return Vec2(0);
+  if (screen.Contains(sprite)) return Vec2(0);
+  // One that would only peek in from past the edge, its middle off the screen, shows nothing to read or tap: it goes
+  // too, as the net's request for its shears over a net under the bottom edge.
+  if (screen.Contains(widget.Center()) && Covering(widget, buttons, margin) == 0) return Vec2(0);
   // Along each axis on which the sprite is off the screen, the move that takes the widget past that edge.
   std::optional<Vec2> best;
   const auto consider = [&best](Vec2 move) {
@@ -409,6 +413,12 @@ void HUDClearance::Track(const Ptr<HUDBase>& widget) {
 
 void HUDClearance::TrackSign(const Ptr<HUDBase>& sign) { Add(sign, Reach::PartInView, Role::Popup); }
 
+void HUDClearance::TrackArrow(const Ptr<HUDBase>& arrow) {
+  if (!arrow) return;
+  const Ref<HUDBase> ref(arrow.Get());
+  if (std::ranges::find(arrows, ref) == arrows.end()) arrows.push_back(ref);
+}
+
 std::vector<Ref<HUDBase>> HUDClearance::Signs() const {
   std::vector<Ref<HUDBase>> signs;
   for (const Tracked& tracked : widgets) {
@@ -447,7 +457,8 @@ const std::vector<Ref<platform::Renderer>>& HUDClearance::DrawnBy(Tracked& track
   return tracked.renderers;
 }
 
-std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, const platform::Camera& camera) {
+std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, const platform::Camera& camera,
+                                               int64_t function) {
   std::vector<Rect> middles;
   const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
@@ -471,6 +482,10 @@ std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, cons
     seen.push_back(*spriteId);
     const Ptr<BaseSprite> sprite = sprites->GetSprite<BaseSprite>(*spriteId);
     if (!sprite || sprite->MonitorDead() || !sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) continue;
+    if (function != 0) {
+      const Ptr<NormalArticle> article = sprites->GetSprite<NormalArticle>(*spriteId);
+      if (!article || !article->HasFunction(function)) continue;
+    }
     if (!near.Contains(Vec2(camera.WorldToScreenPoint(sprite->Position())))) continue;
     const Ref<platform::Node> drawn = sprite->Graphic() ? sprite->Graphic()->GetSceneObject() : nullptr;
     if (!drawn || !drawn->ActiveInHierarchy()) continue;
@@ -490,6 +505,7 @@ std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, cons
 
 void HUDClearance::Release() {
   widgets.clear();
+  arrows.clear();
   signsKeepOff.clear();
   keptOff.clear();
   chosen = Ref<BaseSprite>();
@@ -516,6 +532,7 @@ bool AWindowCoversTheMap() {
 void HUDClearance::Update() {
   std::erase_if(widgets, [](const Tracked& each) { return !each.widget || !each.widget->HudObject(); });
   std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
+  std::erase_if(arrows, [](const Ref<HUDBase>& arrow) { return !arrow || !arrow->HudObject(); });
   std::erase_if(signsKeepOff, [](const Ref<BaseSprite>& sprite) { return !sprite || sprite->MonitorDead(); });
   std::erase_if(keptOff, [](const KeptOff& each) { return !each.sprite || each.sprite->MonitorDead(); });
   if (chosen && chosen->MonitorDead()) chosen = Ref<BaseSprite>();
@@ -563,9 +580,7 @@ void HUDClearance::Update() {
   };
   // Where a guide's arrow that points at a sprite may stand on the screen, anywhere along its bob: words on it would
   // leave both unread.
-  const auto arrowOver = [&seen](const BaseSprite& sprite) -> std::optional<Rect> {
-    const Ptr<HUDBase> arrow =
-        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite.SpriteID(), HUDType::GuidanceArrow);
+  const auto arrowSeen = [&seen](const Ptr<HUDBase>& arrow) -> std::optional<Rect> {
     const Ref<platform::Node> go = arrow && arrow->IsShowing() ? arrow->HudObject() : nullptr;
     if (!go || !go->ActiveInHierarchy()) return std::nullopt;
     std::optional<Rect> bounds;
@@ -578,6 +593,9 @@ void HUDClearance::Update() {
       bob = std::max(bob, std::abs(floats->m_YOffset));
     }
     return seen({bounds->x, bounds->y - bob, bounds->width, bounds->height + 2 * bob});
+  };
+  const auto arrowOver = [&arrowSeen](const BaseSprite& sprite) {
+    return arrowSeen(HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite.SpriteID(), HUDType::GuidanceArrow));
   };
   // Where the sprites named for the sprite `over` are drawn on the screen, with the arrows that point at them.
   const auto keptOffOver = [&](int over) {
@@ -628,17 +646,35 @@ void HUDClearance::Update() {
     }
     return *markedSprites;
   };
-  // Where the bubbles on the map are seen: a mark stands clear of them as of a button, or a bubble under it could not
-  // be tapped, and a tap meant for it would open what the mark stands for. Found once a frame if a mark is placed.
+  // Where the bubbles on the map are seen, with the guides' arrows and what they point at, as the source that a task's
+  // Go has brought into view: a mark stands clear of them as of a button, or what the player reaches for under it could
+  // not be seen or tapped, and a tap meant for it would open what the mark stands for. Found once a frame if a mark is
+  // placed.
   std::optional<std::vector<Rect>> bubbles;
   const auto bubblesSeen = [&]() -> const std::vector<Rect>& {
     if (bubbles) return *bubbles;
     bubbles.emplace();
-    for (const Rect& drawn : BubbleLanding::DrawnOnTheMap()) {
-      const Rect onScreen = seen(drawn);
+    const auto add = [&](const Rect& onScreen) {
       if (Grown(screen, kMargin).Overlaps(onScreen)) bubbles->push_back(onScreen);
+    };
+    for (const Rect& drawn : BubbleLanding::DrawnOnTheMap()) add(seen(drawn));
+    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+    for (const Ref<HUDBase>& each : arrows) {
+      const Ptr<HUDBase> arrow = each.Lock();
+      const std::optional<Rect> shown = arrowSeen(arrow);
+      if (!shown) continue;
+      add(*shown);
+      const Ptr<BaseSprite> target =
+          sprites && arrow->spriteId >= 0 ? sprites->GetSprite<BaseSprite>(arrow->spriteId) : nullptr;
+      if (target && !target->MonitorDead()) {
+        if (const std::optional<Rect> drawn = drawnOf(*target)) add(*drawn);
+      }
     }
     return *bubbles;
+  };
+  // The sources round a mark, as the Garden Basket, which the player taps again and again: a board over one hid it.
+  const auto sourcesAround = [&](const Rect& mark, int over) {
+    return ArticlesAround(mark, over, *camera, GameConstants::ARTICLE_FUNCTION_TOUCHDROP);
   };
   // Marks go first, each clear of those before it, as two customers' boards over neighbours; popups then keep clear
   // of every mark as well, and labels of every mark and popup, so they are placed after them all.
@@ -729,7 +765,8 @@ void HUDClearance::Update() {
     const bool offSprites =
         (mark || wordsOverSprite) &&
         std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) { return each.first != widget->spriteId; });
-    const bool offBubbles = mark && !bubblesSeen().empty();
+    const std::vector<Rect> sources = mark ? sourcesAround(rect, widget->spriteId) : std::vector<Rect>();
+    const bool offBubbles = mark && (!bubblesSeen().empty() || !sources.empty());
     const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !clearOfStill && !sign &&
                              overSprite.empty() && !plotSign && !offSprites && !offBubbles && !offChosen;
     if (!buttonsOnly) {
@@ -751,7 +788,10 @@ void HUDClearance::Update() {
     }
     // The bubbles come last, so that what it keeps clear of but them is the first part.
     const size_t butBubbles = keepFrom.size();
-    if (offBubbles) keepFrom.insert(keepFrom.end(), bubblesSeen().begin(), bubblesSeen().end());
+    if (offBubbles) {
+      keepFrom.insert(keepFrom.end(), bubblesSeen().begin(), bubblesSeen().end());
+      keepFrom.insert(keepFrom.end(), sources.begin(), sources.end());
+    }
     const std::span<const Rect> obstacles = buttonsOnly ? *onScreen : std::span<const Rect>(keepFrom);
     const Reach brought = spriteInSight ? Reach::Whole : reach;
     Vec2 shift(0);

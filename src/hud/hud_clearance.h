@@ -27,12 +27,13 @@ class HUDBase;
 // Popups and signs also stand clear of one another, the later clear of the earlier, and the words that rise over the
 // map clear of them all, of the timers and the bars under the sprites, and of the words before them. A timer under its
 // sprite moves out from under the screen in the same way while its sprite is in sight; such marks, as the boards over
-// two customers side by side, stand clear of one another too, of the sprites under the others and of the bubbles on the
-// map, and popups of them all. While its sprite is in sight, what stands over it shows whole, however far past the
-// screen's edge it would rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek
-// from under the screen. A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a
-// customer, and what stands over a sprite clear of the sprites named for it, as a customer's words of the dish it has
-// just been served, and of a guide's arrow that points at one.
+// two customers side by side, stand clear of one another too, of the sprites under the others, of the bubbles on the
+// map, of the guides' arrows with what they point at and of the sources by them, and popups of them all. While its
+// sprite is in sight, what stands over it shows whole, however far past the screen's edge it would rest; whatever
+// stands over a sprite out of sight goes out of sight with it rather than peek from under the screen. A plot's sign
+// stands clear, besides, of the sprites that wait there for the player's tap, as a customer, and what stands over a
+// sprite clear of the sprites named for it, as a customer's words of the dish it has just been served, and of a guide's
+// arrow that points at one.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.
@@ -48,6 +49,9 @@ class HUDClearance : public Object {
   // A widget of a kind that keeps clear (HUDKind::keepClear), yields (HUDKind::yields) or stands under the rising
   // words (HUDKind::underRising), from when it is made until it is destroyed.
   void Track(const Ptr<HUDBase>& widget);
+  // A guide's arrow over a sprite, from when it is made until it is destroyed: the marks give way to it and to what it
+  // points at, for the player to see where to reach.
+  void TrackArrow(const Ptr<HUDBase>& arrow);
   // A locked plot's sign, which stands over its plot whatever its kind, from when it is made until it is destroyed.
   void TrackSign(const Ptr<HUDBase>& sign);
   // A sprite that the plots' signs stand clear of, as they do of the buttons, for as long as it lives.
@@ -73,7 +77,8 @@ class HUDClearance : public Object {
                          Reach reach = Reach::MiddleInView, std::optional<Vec2> side = std::nullopt,
                          std::optional<float> furthest = std::nullopt);
   // How far to move a widget that covers `widget` of the screen, over a sprite seen at `sprite`, so that it goes out of
-  // sight with the sprite: none while the sprite is on the screen or the widget is under none of the buttons.
+  // sight with the sprite: none while the sprite is on the screen, or while the widget, its middle on the screen, is
+  // under none of the buttons.
   static Vec2 ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
                               float margin);
   // Where the buttons and panels of the screens over the map stand on the screen now: what a widget, a bubble or a
@@ -147,8 +152,10 @@ class HUDClearance : public Object {
     std::optional<Vec2> amongArticles;
   };
   // The middles of the articles on open ground round a healing strip that stands over `popup` of the screen, but the
-  // one under `over`, read from the map's cells there and never by a walk of every sprite on the map.
-  static std::vector<Rect> ArticlesAround(const Rect& popup, int over, const platform::Camera& camera);
+  // one under `over`, read from the map's cells there and never by a walk of every sprite on the map. Given a
+  // `function`, only the articles that have it.
+  static std::vector<Rect> ArticlesAround(const Rect& popup, int over, const platform::Camera& camera,
+                                          int64_t function = 0);
   void Add(const Ptr<HUDBase>& widget, Reach reach, Role role);
   // The renderers of a widget's node that show, as a search of its tree would find them now.
   static const std::vector<Ref<platform::Renderer>>& DrawnBy(Tracked& tracked, const Ref<platform::Node>& go);
@@ -164,6 +171,7 @@ class HUDClearance : public Object {
   uint64_t view = 0;  // counts the views of the screen for which rects were found
   std::vector<Tracked> widgets;
   std::vector<Moved> moved;
+  std::vector<Ref<HUDBase>> arrows;
   std::vector<Ref<BaseSprite>> signsKeepOff;
   struct KeptOff {
     int over = -1;

@@ -323,6 +323,7 @@ void HUDManager::CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool h
   spriteHUDs.GetOrAdd(id).push_back(view);
   const HUDKind& kind = HUDKind::Of(model->hudType);
   if (kind.keepClear || kind.yields || kind.underRising) clearance->Track(view);
+  if (model->hudType == HUDType::GuidanceArrow) clearance->TrackArrow(view);
   Notify(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, id);
 }
 

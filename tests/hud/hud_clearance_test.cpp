@@ -22,9 +22,11 @@
 #include "hud/widgets/hud_dialogue_text.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "map/plots/group_hud.h"
 #include "map/plots/group_logic.h"
 #include "map/plots/views/hud_unlock_plot.h"
@@ -143,6 +145,15 @@ TEST(HUDClearance, WhatStandsOverASpriteOutOfSightGoesWithItRatherThanPeekFromUn
       {"its tree beyond the corner, it takes the shorter way out", timer, {-50, 1200}, {0, 80}},
       {"its tree in sight, it stays", timer, {200, 1040}, {0, 0}},
       {"its tree above the top, under nothing, it stays", {800, 1000, 200, 60}, {900, 1200}, {0, 0}},
+      {"its net under the bottom, peeking up under nothing, it goes down out of sight",
+       {800, -40, 200, 60},
+       {900, -100},
+       {0, -20}},
+      {"its net past the right edge, peeking in under nothing, it goes right out of sight",
+       {1880, 500, 200, 60},
+       {2000, 520},
+       {40, 0}},
+      {"its net under the bottom, wholly off the screen, it stays", {800, -80, 200, 60}, {900, -100}, {0, 0}},
   };
   for (const OutCase& each : cases) {
     EXPECT_EQ(HUDClearance::ShiftOutOfSight(each.widget, each.sprite, kScreen, std::vector<Rect>{avatar}, kMargin),
@@ -231,7 +242,28 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   EXPECT_EQ(request->HudObject()->LocalPosition(), mount);
   const std::optional<Rect> away = OnScreen(*request);
   ASSERT_TRUE(away);
-  EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
+  const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+  EXPECT_FALSE(away->Overlaps(screen));
+
+  // The camera brings the net just under the bottom edge, so far that the request's middle is under it too (the
+  // camera eases back a little towards the island): the
+  // request goes down out of sight with the net rather than peek up from under the edge, clear of every button there.
+  const platform::Camera& eye = *platform::Camera::Main();
+  camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
+  game.Frames(3);
+  const Vec2 middle = eye.WorldToScreenPoint(net->TransformPos());
+  const float above = OnScreen(*request)->Center().y - middle.y;
+  ASSERT_GT(above, 0) << "the request stands over the net";
+  // The camera goes up by as much as takes the net from where it stands to that far under the edge.
+  const Vec3 down =
+      eye.ScreenToWorldPoint(Vec3(middle.x, 2 * middle.y + above + 40, 0)) - eye.ScreenToWorldPoint(Vec3(middle, 0));
+  camera.SetPosition(camera.Position() + Vec3(down.x, down.y, 0));
+  game.Frames(3);
+  const Vec2 under = eye.WorldToScreenPoint(net->TransformPos());
+  ASSERT_LT(under.y, 0) << "the net is under the bottom edge";
+  ASSERT_LT(under.y + above, 0) << "at rest the request's middle would be under the edge too";
+  const Rect peeking = *OnScreen(*request);
+  EXPECT_FALSE(peeking.Overlaps(screen)) << "the request peeks up to " << peeking.Max().y;
 }
 
 // The task button's report ("Keep merging 4 / 10") slides out for a moment and back by itself. The net's request for
@@ -1030,6 +1062,146 @@ TEST(HUDClearance, ACollectingTagStandsClearOfTheNetsRequestAndACustomersWish) {
     EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
   }
 }
+
+// A miner's "Have / wanted" board goes with its miner as the player pans the map: near it while the miner is in sight,
+// out of sight once the miner is well off the screen, never left standing over the clouds far from it. On each window
+// the miner is panned off every edge, a little and far, and brought back.
+void BoardPannedAway(int width, int height) {
+  constexpr int kMiner = 117001;
+  {
+    platform::Screen::SetWindowSize(width, height);
+    MapGame game;
+    const Ptr<BaseSprite> miner = game.Put(kMiner, FreeRowStart(3));
+    game.Wait(1);
+    platform::Node& eye = platform::Camera::Main()->GetNode();
+    const Vec2 home = Vec2(miner->TransformPos());
+    eye.SetPosition(Vec3(home, eye.Position().z));
+    const std::vector<std::pair<int, int>> wants = {{117101, 3}, {117003, 2}, {117001, 1}};
+    Notify(MSG_HUD_SHOW_MULTI_ICONMARK, kMiner, MultiIconMark_Type::NewOrderMan, wants, Action<int>());
+    game.Frames(3);
+    const Ptr<HUDBase> board =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(miner->SpriteID(), HUDType::MultiIconMark_Heroic);
+    ASSERT_TRUE(board && board->IsShowing());
+    const platform::Camera& camera = *platform::Camera::Main();
+    const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+    // The map's units across the screen, each way.
+    const Vec2 across = Vec2(camera.ScreenToWorldPoint(Vec3(screen.Size(), 0)) - camera.ScreenToWorldPoint(Vec3(0)));
+    const Rect first = *OnScreen(*board);
+    const float reach = 2 * (first.width + first.height);
+    for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1)}) {
+      for (const float screens : {0.45f, 0.6f, 1.f, 3.f}) {
+        eye.SetPosition(Vec3(home + way * screens * glm::abs(across), eye.Position().z));
+        game.Frames(3);
+        const Vec2 seen = camera.WorldToScreenPoint(miner->TransformPos());
+        const Rect at = *OnScreen(*board);
+        const std::string story = "panned " + std::to_string(screens) + " screens to (" + std::to_string(way.x) + "," +
+                                  std::to_string(way.y) + "): the miner at " + std::to_string(seen.x) + "," +
+                                  std::to_string(seen.y) + ", its board at " + std::to_string(at.x) + "," +
+                                  std::to_string(at.y) + " " + std::to_string(at.width) + "x" +
+                                  std::to_string(at.height);
+        if (Rect{-reach, -reach, screen.width + 2 * reach, screen.height + 2 * reach}.Contains(seen)) {
+          EXPECT_LT(glm::distance(at.Center(), seen), reach) << story;
+        } else {
+          EXPECT_FALSE(at.Overlaps(screen)) << story;
+        }
+        if (screens == 3.f && std::getenv("FERN_SHOTS") && *std::getenv("FERN_SHOTS")) {
+          game.Shot(std::filesystem::path(std::getenv("FERN_SHOTS")) /
+                    ("miners_board_panned_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+        }
+      }
+      eye.SetPosition(Vec3(home, eye.Position().z));
+      game.Frames(3);
+      const Vec2 seen = camera.WorldToScreenPoint(miner->TransformPos());
+      EXPECT_LT(glm::distance(OnScreen(*board)->Center(), seen), reach) << "back by its miner";
+    }
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+// A miner's board gives way to what the player reaches for: a Garden Basket that stands where the board would rest,
+// and a seedling that a guide's arrow points at, as a task's Go shows it. The board stays by its miner, and the basket,
+// the seedling and the arrow show clear of it.
+void BoardGivesWay(int width, int height) {
+  constexpr int kMiner = 117001;
+  constexpr int kBasket = 30101;
+  constexpr int kSeedling = 20101;
+  {
+    platform::Screen::SetWindowSize(width, height);
+    MapGame game;
+    const Cell at = FreeRowStart(3);
+    const Ptr<BaseSprite> miner = game.Put(kMiner, at);
+    game.Wait(1);
+    platform::Node& eye = platform::Camera::Main()->GetNode();
+    eye.SetPosition(Vec3(Vec2(miner->TransformPos()), eye.Position().z));
+    const std::vector<std::pair<int, int>> wants = {{117101, 3}, {117003, 2}, {117001, 1}};
+    Notify(MSG_HUD_SHOW_MULTI_ICONMARK, kMiner, MultiIconMark_Type::NewOrderMan, wants, Action<int>());
+    game.Frames(3);
+    HUDManager& huds = HUDManager::GetInstance();
+    const Ptr<HUDBase> board = huds.GetHUDBaseBySpriteID_HUDType(miner->SpriteID(), HUDType::MultiIconMark_Heroic);
+    ASSERT_TRUE(board && board->IsShowing());
+    const platform::Camera& camera = *platform::Camera::Main();
+    const auto middleOf = [&](const BaseSprite& sprite) {
+      std::optional<Rect> bounds;
+      for (const auto& renderer : sprite.Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+        bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      }
+      const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+      const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+      const Rect drawn = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+      return Rect{drawn.x + drawn.width / 4, drawn.y + drawn.height / 4, drawn.width / 2, drawn.height / 2};
+    };
+    // A free cell on open ground whose middle lies under the board where it stands now.
+    const auto cellUnder = [&](const Rect& shown) -> std::optional<Cell> {
+      for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+          const Cell cell = at + Cell(dx, dy);
+          if (TableIdAt(cell) != 0 || cell == at) continue;
+          const CellProxy* ground = GameServer::GetInstance().treasureProxy->GetModel(cell);
+          if (!ground || ground->State() == CellState::Null || ground->State() == CellState::Locked) continue;
+          if (shown.Contains(Vec2(camera.WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell))))) return cell;
+        }
+      }
+      return std::nullopt;
+    };
+    const Vec2 seen = camera.WorldToScreenPoint(miner->TransformPos());
+    const Rect rest = *OnScreen(*board);
+    const float reach = 2 * (rest.width + rest.height);
+    const std::optional<Cell> basketCell = cellUnder(rest);
+    ASSERT_TRUE(basketCell) << "no free cell under the board";
+    const Ptr<BaseSprite> basket = game.Put(kBasket, *basketCell);
+    game.Frames(3);
+    const Rect clearOfBasket = *OnScreen(*board);
+    EXPECT_FALSE(clearOfBasket.Overlaps(middleOf(*basket))) << "the board covers the basket";
+    EXPECT_LT(glm::distance(clearOfBasket.Center(), seen), reach) << "it stays by its miner";
+
+    const std::optional<Cell> seedlingCell = cellUnder(clearOfBasket);
+    ASSERT_TRUE(seedlingCell) << "no free cell under the board";
+    const Ptr<BaseSprite> seedling = game.Put(kSeedling, *seedlingCell);
+    Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, seedling->SpriteID(), true, -1.0f, 0.0f, 0.0f, std::string());
+    game.Frames(3);
+    const Ptr<HUDBase> arrow = huds.GetHUDBaseBySpriteID_HUDType(seedling->SpriteID(), HUDType::GuidanceArrow);
+    ASSERT_TRUE(arrow && arrow->IsShowing());
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) /
+                ("board_gives_way_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+    }
+    const Rect shown = *OnScreen(*board);
+    EXPECT_FALSE(shown.Overlaps(middleOf(*seedling))) << "the board covers the seedling the arrow points at";
+    EXPECT_FALSE(shown.Overlaps(*OnScreen(*arrow))) << "the board crosses the arrow";
+    EXPECT_FALSE(shown.Overlaps(middleOf(*basket))) << "the board covers the basket";
+    EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+    EXPECT_LT(glm::distance(shown.Center(), seen), reach) << "it stays by its miner";
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+TEST(HUDClearance, AMinersBoardGivesWayToWhatThePlayerReachesForOnASmallLaptop) { BoardGivesWay(1024, 640); }
+TEST(HUDClearance, AMinersBoardGivesWayToWhatThePlayerReachesForAt4x3) { BoardGivesWay(1024, 768); }
+TEST(HUDClearance, AMinersBoardGivesWayToWhatThePlayerReachesForOnAWidePhone) { BoardGivesWay(1280, 720); }
+
+TEST(HUDClearance, AMinersBoardGoesWithItsMinerAsTheMapIsPannedOnASmallLaptop) { BoardPannedAway(1024, 640); }
+TEST(HUDClearance, AMinersBoardGoesWithItsMinerAsTheMapIsPannedAt4x3) { BoardPannedAway(1024, 768); }
+TEST(HUDClearance, AMinersBoardGoesWithItsMinerAsTheMapIsPannedOnAWidePhone) { BoardPannedAway(1280, 720); }
 
 }  // namespace
 }  // namespace fern
