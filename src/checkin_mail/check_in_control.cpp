@@ -629,10 +629,14 @@ void CheckInControl::OpenCheckInView() const {
   views.Open(UIDefine::UICheckInView, model);
 }
 
-void CheckInControl::SetCheckInViewOpen() {
-  if (!data->IsOpen) return;
-  GetIsCanCheckIn({this, [this](std::optional<IsCanCheckInResultData> result) {
+void CheckInControl::SetCheckInViewOpen(const Action<>& then) {
+  if (!data->IsOpen) {
+    if (then) then();
+    return;
+  }
+  GetIsCanCheckIn({this, [this, then](std::optional<IsCanCheckInResultData> result) {
                      if (result && (result->normal || result->paid)) OpenCheckInView();
+                     if (then) then();
                    }});
 }
 

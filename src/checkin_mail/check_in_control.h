@@ -139,8 +139,9 @@ class CheckInControl : public StorageOf<CheckInControlData> {
                       std::pair<int, int> price = {});
   void CheckInSystemOpen(const Action<>& action, bool notify);
 
-  // Opens the window by itself on a home map when there is something to take.
-  void SetCheckInViewOpen();
+  // Opens the window by itself on a home map when there is something to take; `then` runs once that is known, with the
+  // window, when there is one, in the map's queue.
+  void SetCheckInViewOpen(const Action<>& then = {});
   // The doubling advert; the action runs after it was watched to the end.
   void PlayCheckInAd(const Action<>& action);
   void PlayAdCallBack(int adID, bool success);

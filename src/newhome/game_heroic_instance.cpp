@@ -120,7 +120,12 @@ void GameHeroicInstance::OnLoaded() {
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, StateID(), levelID);
   Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
   if (player && player->levelActivityControl) player->levelActivityControl->SetActivityViewOpen();
-  if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
+  // A guide's talk that the last run cut off comes back behind the check-in, which it followed then.
+  if (player && player->checkInControl) {
+    player->checkInControl->SetCheckInViewOpen({this, [] { Tutorial::GetInstance().TellOwedStories(); }});
+  } else {
+    Tutorial::GetInstance().TellOwedStories();
+  }
   UIManager::GetInstance().SetPopupProcess(StateID(), false);
   if (server.systemManagement) server.systemManagement->Check();
   NotificationPushSystem::GetInstance().Init();

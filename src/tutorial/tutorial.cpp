@@ -1,5 +1,6 @@
 #include "tutorial/tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads_analytics/messages.h"
@@ -332,7 +333,7 @@ void Tutorial::EndTutorial(bool success, const std::string& info) {
     Notify(MSG_BI_EVENT_TUTORIAL, id);
     if (curStep && !curStep->StoryLineId.empty()) {
       DebugLog("tutorial 新手引导触发剧情 " + curStep->StoryLineId);
-      UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>(curStep->StoryLineId, true));
+      TellStory(curStep->StoryLineId);
     }
   } else if (__DEBUG_LOG__) {
     Logger::Log(Logger::StrFormat("Tutorial {0} Failed : {1}", id, info));
@@ -358,6 +359,37 @@ void Tutorial::SaveCurTutorial() {
   // What the guide taught is saved at the end of this frame at the latest (a paid dish, a merge): its end goes with it,
   // so that a kill soon after neither replays a finished guide nor holds the map on a step whose target is gone.
   SaveSoon();
+}
+
+// The talk waits in memory behind the popups before it, such as the check-in that a first merge's praise follows: it
+// is saved as owed with the guide's end, and only its last line read lets it go.
+void Tutorial::TellStory(const std::string& firstLine) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (player && player->tutorialProxy) {
+    player->tutorialProxy->OweStoryLine(firstLine);
+    player->tutorialProxy->Save();
+    SaveSoon();
+  }
+  if (std::ranges::find(storiesOnTheirWay, firstLine) == storiesOnTheirWay.end())
+    storiesOnTheirWay.push_back(firstLine);
+  const Ptr<UIDialogBoxModel> model = Make<UIDialogBoxModel>(firstLine, true);
+  model->told = {this, [firstLine] {
+                   const Ptr<Player>& reader = GameServer::GetInstance().player;
+                   if (!reader || !reader->tutorialProxy) return;
+                   reader->tutorialProxy->StoryLineTold(firstLine);
+                   reader->tutorialProxy->Save();
+                   SaveSoon();
+                 }};
+  UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, model);
+}
+
+void Tutorial::TellOwedStories() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (!player || !player->tutorialProxy) return;
+  for (const std::string& firstLine : std::vector<std::string>(player->tutorialProxy->StoryLinesOwed())) {
+    if (std::ranges::find(storiesOnTheirWay, firstLine) != storiesOnTheirWay.end()) continue;
+    TellStory(firstLine);
+  }
 }
 
 void Tutorial::ResetOperScene() {
@@ -397,6 +429,7 @@ void Tutorial::ChangeUser() {
   curLevelSceneId = -1;
   curScene = TriggerScene::OTHER;
   lastItemSpriteId = -1;
+  storiesOnTheirWay.clear();
 }
 
 Tutorial::Trigger Tutorial::CurTrigger() const { return curTutorial ? curTutorial->Trigger() : Trigger::NONE; }

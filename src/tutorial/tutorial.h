@@ -42,6 +42,9 @@ class Tutorial : public SingletonObject<Tutorial> {
   void EndTutorial(bool success, const std::string& info);
 
   void OnHeroicInstanceLevelChanged(int lastLevel, int curLevel);
+  // The talks that finished guides opened and that a closed game cut off before they were read: they join the map's
+  // queue again, once a run, behind what the map has asked for as it loaded.
+  void TellOwedStories();
   // The developer console's switch: no tutorial starts while it is on.
   void SkipTutorial(bool value) { skipTutorial = value; }
   void ChangeUser() override;
@@ -59,6 +62,8 @@ class Tutorial : public SingletonObject<Tutorial> {
 
  private:
   void SaveCurTutorial();
+  // Opens a guide's talk in the map's queue, owed until it has been read to its end.
+  void TellStory(const std::string& firstLine);
   void ResetOperScene();
   bool CheckTriggerTime(const TutorialTrigger& trigger, int timeNow) const;
   void RecordTriggerTime(const TutorialTrigger& trigger, int timeNow);
@@ -87,6 +92,7 @@ class Tutorial : public SingletonObject<Tutorial> {
   void SetOperScene(OperSceneType type);
 
   bool skipTutorial = false;
+  std::vector<std::string> storiesOnTheirWay;  // the owed talks asked for in this run, by first line
   bool inTutorial = false;
   OperSceneState operSceneState;
   bool hasChangeLayer = false;

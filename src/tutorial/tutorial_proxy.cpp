@@ -1,5 +1,7 @@
 #include "tutorial/tutorial_proxy.h"
 
+#include <algorithm>
+
 #include "account/login_statistics.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
@@ -40,6 +42,14 @@ void TutorialProxy::SetCompletionCount(const std::string& id) {
   item->completions = 1;
   data->tutorialDatas.Set(id, item);
 }
+
+void TutorialProxy::OweStoryLine(const std::string& firstLine) {
+  if (std::ranges::find(data->storyLinesOwed, firstLine) == data->storyLinesOwed.end()) {
+    data->storyLinesOwed.push_back(firstLine);
+  }
+}
+
+void TutorialProxy::StoryLineTold(const std::string& firstLine) { std::erase(data->storyLinesOwed, firstLine); }
 
 void TutorialProxy::FixbugCode() {
   const Ptr<LoginStatistics>& login = GameServer::GetInstance().loginStatistics;

@@ -5,6 +5,7 @@
 #include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 #include "persistence/storage_dictionary.h"
+#include "persistence/storage_list.h"
 
 namespace fern {
 
@@ -24,10 +25,14 @@ class TutorialData : public BaseData {
  public:
   bool firstEnterGame = true;  // the outpost screen has not been opened since the store was made
   StorageDictionary<std::string, Ptr<TutorialItemData>> tutorialDatas;
+  // The talks that finished guides opened and that have not been read to their end yet, by first line, oldest first.
+  // They wait in memory behind other popups, so a closed game tells them again on the next start.
+  StorageList<std::string> storyLinesOwed;
 
   void ListFields(FieldList& fields) override {
     fields.Add("firstEnterGame", firstEnterGame);
     fields.Add("tutorialDatas", tutorialDatas);
+    fields.Add("storyLinesOwed", storyLinesOwed);
   }
 };
 
@@ -39,6 +44,10 @@ class TutorialProxy : public StorageOf<TutorialData> {
   void SetCompletionCount(const std::string& id);
   bool IsFirstEnterGame() const { return data->firstEnterGame; }
   void SetFirstEnterGame(bool value) { data->firstEnterGame = value; }
+  // The talks that finished guides owe the player, until each has been read to its end.
+  const StorageList<std::string>& StoryLinesOwed() const { return data->storyLinesOwed; }
+  void OweStoryLine(const std::string& firstLine);
+  void StoryLineTold(const std::string& firstLine);
   // Marks the early tutorials as done for a player who started three days ago or more.
   void FixbugCode();
   // Writes the record into the archive's tree and asks for its table to be saved.

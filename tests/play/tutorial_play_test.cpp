@@ -284,7 +284,7 @@ TEST(DetailsBarGuide, LeftWhileItShowsItDoesNotComeBackAtTheNextTap) {
 // A player who merges the guided seedlings and leaves at once, with Hazel's praise still up, finds the merge and the
 // guide's end kept together or neither: never the seedlings unmerged with the guide gone, nor the guide back over
 // merged seedlings, which would keep the map dark round empty cells with no way on. Killed as the write that follows
-// the merge reaches the disk, the player finds both.
+// the merge reaches the disk, the player finds both, and Hazel's praise, which the kill cut off, comes back.
 TEST(FirstMergeGuide, LeftAfterTheGuidedMergeItDoesNotComeBackOverTheMergedSeedlings) {
   for (const bool onceWritten : {false, true}) {
     SCOPED_TRACE(onceWritten ? "killed as the write lands" : "killed on the frame after the merge");
@@ -322,6 +322,10 @@ TEST(FirstMergeGuide, LeftAfterTheGuidedMergeItDoesNotComeBackOverTheMergedSeedl
       EXPECT_EQ(Tutorial::GetInstance().InTutorial(), !merged) << Tutorial::GetInstance().CurTriggerId();
       if (!merged) return;
       EXPECT_FALSE(Tutorial::GetInstance().InOperScene());
+      game.WaitUntil("Hazel's praise again", [] { return IsOpen(UIDefine::UIDialogBoxView); }, 5);
+      game.Wait(0.5f);
+      game.Tap("UIDialogBoxView/Mask");
+      game.WaitUntil("her praise closes", [] { return !IsOpen(UIDefine::UIDialogBoxView); }, 5);
       // The map takes the player's drags again.
       const Cell free = kEnd + Cell(0, 1);
       ASSERT_EQ(TableIdAt(free), 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/delegate.h"
 #include "ui/core/ui_model.h"
 
 namespace fern {
@@ -14,6 +15,7 @@ class UIDialogBoxModel : public UIModel {
   }
 
   std::string startId;  // a row of "table_story_line"; the script runs on until an id has no row
+  Action<> told;        // once the last line has been read and the box closes
 };
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #include "ui/popups/ui_dialog_box_presenter.h"
 
+#include <utility>
+
 #include "base/parse.h"
 #include "config/table_datas.h"
 #include "homeland/messages.h"
@@ -46,8 +48,9 @@ void UIDialogBoxPresenter::AttachView(UIBaseView& view) {
 }
 
 // Opening is a tap like any other: within the guard of the last line shown, the first line waits for the next tap.
-void UIDialogBoxPresenter::Begin(int firstLine) {
+void UIDialogBoxPresenter::Begin(int firstLine, const Action<>& listener) {
   index = firstLine;
+  told = listener;
   OnBtnClickNext();
 }
 
@@ -64,7 +67,9 @@ void UIDialogBoxPresenter::ShowNextLine() {
 void UIDialogBoxPresenter::Finish() {
   const int lastLine = std::exchange(index, -1) - 1;
   clickTime = 0;
+  const Action<> listener = std::exchange(told, Action<>{});
   CloseView();
+  if (listener) listener();
   Notify(MSG_RENOVATION_RESUME_STORY);
   Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::AFTER_STORY, lastLine, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/delegate.h"
 #include "ui/core/ui_base_presenter.h"
 
 namespace fern {
@@ -11,7 +12,7 @@ class UIDialogBoxPresenter : public UIPresenter<UIDialogBoxView> {
  public:
   void AttachView(UIBaseView& view) override;
 
-  void Begin(int firstLine);
+  void Begin(int firstLine, const Action<>& told = {});
   // A tap that comes too soon after the last line is ignored.
   void OnBtnClickNext();
 
@@ -21,6 +22,7 @@ class UIDialogBoxPresenter : public UIPresenter<UIDialogBoxView> {
 
   int index = -1;        // the next line's id; -1 between scripts
   double clickTime = 0;  // the real time at which the last line was shown
+  Action<> told;         // the script's own listener, told when it has been read to its end
 };
 
 }  // namespace fern

@@ -26,7 +26,7 @@ void UIDialogBoxView::OnOpen(const Ptr<IUIModel>& args) {
   const auto model = args.As<UIDialogBoxModel>();
   if (!model) return;
   if (model->inProcess) cachedRequest = model;
-  presenter->Begin(ParseInt(model->startId));
+  presenter->Begin(ParseInt(model->startId), model->told);
 }
 
 void UIDialogBoxView::OnHide() { EndPopupProcess(std::exchange(cachedRequest, nullptr)); }
