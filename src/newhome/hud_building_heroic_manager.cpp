@@ -23,7 +23,7 @@ void HUDBuildingHeroicControl::Init(int spriteId, HUDBuildingHeroicManager& owne
 void HUDBuildingHeroicControl::SetShowingOperatePanel(bool showing) {
   showingOperatePanel = showing;
   if (!showing && manager && manager->SpriteId_ShowingOperatePanel == m_spriteId) {
-    manager->SpriteId_ShowingOperatePanel = 0;
+    manager->SpriteId_ShowingOperatePanel = HUDBuildingHeroicManager::kNoSprite;
   }
 }
 
@@ -131,7 +131,7 @@ void HUDBuildingHeroicManager::OnBuildingAppeared(int spriteId, bool isNewData, 
                                                   Action<> startCB, Action<> fastForwardCB) {
   const Ptr<HUDBuildingHeroicControl> control = GetControl(spriteId);
   // Only one plot, and only a new one, opens its panel by itself.
-  if (!isNewData || SpriteId_ShowingOperatePanel != 0) {
+  if (!isNewData || SpriteId_ShowingOperatePanel != kNoSprite) {
     control->NotifyShowMarkIconHUD(true);
     return;
   }
@@ -223,7 +223,7 @@ void HUDBuildingHeroicManager::OnBuildingDone(int spriteId) {
 }
 
 void HUDBuildingHeroicManager::SpriteDeadFunc(int spriteId) {
-  if (spriteId == SpriteId_ShowingOperatePanel) SpriteId_ShowingOperatePanel = 0;
+  if (spriteId == SpriteId_ShowingOperatePanel) SpriteId_ShowingOperatePanel = kNoSprite;
 }
 
 void HUDBuildingHeroicManager::OnFastBuilding(int spriteId, float originTime, float leftTime, float aniTime) {

@@ -61,8 +61,9 @@ class HUDBuildingHeroicManager : public Object {
   // The operate panel was open, and the player tapped somewhere else.
   void OnClickWithoutPanel(int spriteId);
 
-  // The building that opened its panel by itself when it appeared, or 0.
-  int SpriteId_ShowingOperatePanel = 0;
+  // The building that opened its panel by itself when it appeared, or kNoSprite: sprite ids count from 0.
+  static constexpr int kNoSprite = -1;
+  int SpriteId_ShowingOperatePanel = kNoSprite;
 
  private:
   void OnBuildingAppeared(int spriteId, bool isNewData, float buildLeftTime, float origionLeftTime, int64_t costType,

@@ -41,7 +41,17 @@ struct Asked {
   Ptr<UISpeedUpPopUpModel> popup;
 };
 
+// Also where the first new plot is the first sprite made, whose id is 0.
 TEST(BuildingControl, OnlyTheFirstNewPlotOpensItsPanelAndALoadedOneShowsItsMark) {
+  {
+    const auto buildings = Make<HUDBuildingHeroicManager>();
+    buildings->Init();
+    Asked asked;
+    Notify(MSG_BUILD_APPEARED, 0, true, 120.0f, -1.0f, int64_t{0}, 0, Action<>(), Action<>());
+    Notify(MSG_BUILD_APPEARED, 1, true, 120.0f, -1.0f, int64_t{0}, 0, Action<>(), Action<>());
+    EXPECT_EQ(asked.log, (std::vector<std::string>{"panel 0 on", "mark 1 on"}));
+    buildings->Release();
+  }
   const auto buildings = Make<HUDBuildingHeroicManager>();
   buildings->Init();
   buildings->Init();  // a second call subscribes nothing more
