@@ -37,10 +37,10 @@ Cell MailSpot() {
 // Each way of searching puts a drop where the player will find it: of the free places that it walks, the first that
 // the player sees whole, clear of the clouds and the buttons; only when it walks none, the first of all.
 
-// A dish served to a customer, from the order screen or by a tap on the customer: it comes from no sprite, and its
-// source cell is the customer's.
+// A dish served to a customer, from the order screen or by a tap on the customer: it comes from no sprite (-1, as
+// sprite ids count from 0: the field reaped may be the first sprite made), and its source cell is the customer's.
 bool ServedDish(const DropEntityData& data) {
-  return data.sourceSpriteId < 1 &&
+  return data.sourceSpriteId < 0 &&
          (data.sourceType == SPRITE_SOURCE_UI_REAP || data.sourceType == SPRITE_SOURCE_HUD_REAP);
 }
 
@@ -94,7 +94,7 @@ class DropPlaceStandand : public DropPlaceBase {
           });
       if (clear && RingOf(*clear, data.sourcePosition) <= kCustomerRings) return {true, *clear};
     }
-    const bool actedOn = data.sourceSpriteId >= 1 || data.sourceType != SPRITE_SOURCE_BUY_TASK_RECEIVE;
+    const bool actedOn = data.sourceSpriteId >= 0 || data.sourceType != SPRITE_SOURCE_BUY_TASK_RECEIVE;
     const std::optional<Cell> sighted =
         PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn);
     if (ServedDish(data)) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_constants.h"
+#include "map/search/place_sight.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/placement/drop_place_search.h"
+#include "tests/map/cell_map.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+// A player who sees only some cells of the map.
+class Seen : public PlaceSight {
+ public:
+  explicit Seen(std::vector<Cell> cells) : cells(std::move(cells)) {}
+  bool Sees(RectInt footprint) const override {
+    for (const Cell cell : footprint) {
+      if (std::ranges::find(cells, cell) == cells.end()) return false;
+    }
+    return true;
+  }
+  bool SeesDrawn(const Rect&) const override { return false; }
+  RectInt Reach() const override { return RectInt::At({-4, -4}, {9, 9}); }
+  bool ClearOfTheClouds(RectInt) const override { return true; }
+
+ private:
+  std::vector<Cell> cells;
+};
+
+struct DropPlaces : CellMapTest {
+  ~DropPlaces() override { PlaceSight::SetLook(nullptr); }
+};
+
+// What a field or a plot lets out when it is reaped lands where the player sees it, even where the field is the first
+// sprite made, whose id is 0; only a served dish, which comes from no sprite, lands on the nearest free ground by its
+// customer, seen or not.
+TEST_F(DropPlaces, AReapedDropLandsInSightWhateverItsSourcesIdAndAServedDishByItsCustomer) {
+  std::vector<std::string> meadow(9, std::string(9, '.'));
+  meadow[4][4] = 'i';  // the source's own cell, (0, 0), is taken
+  Draw(meadow);
+  const auto sight = std::make_shared<const Seen>(std::vector<Cell>{{3, 3}});
+  PlaceSight::SetLook([sight] { return sight; });
+  struct Case {
+    int source;
+    int64_t kind;
+    Cell answer;
+  };
+  for (const Case& test : {Case{5, SPRITE_SOURCE_HUD_REAP, {3, 3}}, Case{0, SPRITE_SOURCE_HUD_REAP, {3, 3}},
+                           Case{-1, SPRITE_SOURCE_HUD_REAP, {0, 1}}, Case{-1, SPRITE_SOURCE_UI_REAP, {0, 1}}}) {
+    const DropEntityData drop(test.source, test.kind, Cell(0, 0), -1, -1);
+    const DropPlace place = DropPlaceSearch(treasure).SearchPlaceVector2Int(drop, {1, 1});
+    EXPECT_TRUE(place.found);
+    EXPECT_EQ(place.cell, test.answer) << "from sprite " << test.source << " by " << test.kind;
+  }
+}
+
+}  // namespace
+}  // namespace fern
