@@ -311,6 +311,56 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
 // The island dragged up towards the top bar, as a player pans it, leaves the miners under the activities' gates: the
 // board of the miner in front, which hangs over the miner and would rest under the gates, comes down by that miner
 // rather than go off to the nearest clear place at the top, far from the miner it belongs to.
+// Gifts crowd round both miners, the one where each board would rest with a guide's arrow over it, as a shop's gift
+// comes down on a returning player's island: with no place by a miner clear of every bubble, a board stood over them
+// where it came, across the arrow that shows the player where to tap. It keeps clear of the arrow, near its miner.
+TEST(HUDClearanceOnTheIsland, AMinersBoardAmongGiftsKeepsClearOfTheirArrows) {
+  platform::Screen::SetWindowSize(1024, 640);
+  const std::filesystem::path folder = OrdersRunning();
+  MapGame game({.dataFolder = folder, .offline = false});
+  MeetTheMiners(game);
+  SeeAt(Only(kGarnet)->TransformPos(), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  const platform::Camera& camera = *platform::Camera::Main();
+  const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+  std::vector<int> pointed;
+  for (const int miner : {kMoss, kGarnet}) {
+    const Rect board = Board(miner);
+    for (const Vec2 at :
+         {board.Center(), board.Center() - Vec2(board.width, 0), board.Center() + Vec2(board.width, 0)}) {
+      const std::vector<Ptr<BaseSprite>> before = GiftBubbles();
+      const Vec3 under = camera.ScreenToWorldPoint(Vec3(at, 10));
+      Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold}, Vec3(under.x, under.y, 0));
+      game.Wait(0.5f);
+      if (at != board.Center()) continue;
+      for (const Ptr<BaseSprite>& bubble : GiftBubbles()) {
+        if (std::ranges::find(before, bubble) == before.end()) pointed.push_back(bubble->SpriteID());
+      }
+    }
+  }
+  ASSERT_EQ(pointed.size(), 2u);
+  for (const int bubble : pointed) {
+    Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, bubble, true, -1.0f, -1.0f, -1.0f, std::string());
+  }
+  game.Wait(2);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "miners_boards_among_arrows.png");
+  }
+  for (const int miner : {kMoss, kGarnet}) {
+    const Rect board = Board(miner);
+    const Vec2 seen = Seen(*Only(miner)).Center();
+    EXPECT_LT(glm::distance(board.Center(), seen), 2 * (board.width + board.height))
+        << "miner " << miner << "'s board " << Said(board) << " strays from its miner";
+    for (const int bubble : pointed) {
+      const Ptr<HUDBase> arrow = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bubble, HUDType::GuidanceArrow);
+      ASSERT_TRUE(arrow && arrow->IsShowing());
+      const Rect shown = *OnScreen(*arrow);
+      EXPECT_FALSE(board.Overlaps(shown))
+          << "miner " << miner << "'s board " << Said(board) << " across an arrow at " << Said(shown);
+    }
+  }
+}
+
 TEST(HUDClearanceOnTheIsland, AMinersBoardStaysByTheMinerUnderTheGates) {
   platform::Screen::SetWindowSize(1280, 720);
   const std::filesystem::path folder = ActivitiesRunning();
