@@ -560,12 +560,13 @@ TEST(OrdersPlay, TheDishThatTheWordsAskToTapIsBroughtOutFromUnderTheButtons) {
   game.Wait(32);
   ASSERT_EQ(Porridge()->State, OrderState::COOKED);
 
-  // The player has moved the view on, the bear now under the resource bar, and serves from the Orders button.
+  // The player has moved the view on, the bear now just over the top of the screen and the ground round it under the
+  // resource bar, and serves from the Orders button.
   platform::Camera& camera = *platform::Camera::Main();
   platform::Node& node = camera.GetNode();
   const Vec3 from = camera.WorldToScreenPoint(MapTransfer::ConvertCellToWorld(bear));
   const Vec3 a = camera.ScreenToWorldPoint(from);
-  const Vec3 b = camera.ScreenToWorldPoint(Vec3(platform::Screen::Width() * 0.55f, platform::Screen::Height() - 30, 0));
+  const Vec3 b = camera.ScreenToWorldPoint(Vec3(platform::Screen::Width() * 0.55f, platform::Screen::Height() + 40, 0));
   node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
   game.Wait(1);
   game.Tap(kOrderButton);
@@ -749,6 +750,132 @@ TEST(OrdersPlay, TheThanksStandClearOfTheServedDish) {
   clear("under them");
 }
 
+// What a sprite draws, on the screen: a creature where its figure stands, not the room its skeleton keeps to move in.
+std::optional<Rect> PictureOnScreen(const BaseSprite& sprite) {
+  const Ref<platform::Node> drawn = sprite.Graphic() ? sprite.Graphic()->GetSceneObject() : nullptr;
+  if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
+  std::optional<Rect> bounds;
+  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
+    bounds = bounds ? platform::Union(*bounds, at) : at;
+  }
+  if (!bounds) return std::nullopt;
+  const platform::Camera& camera = *platform::Camera::Main();
+  const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// How much of the middle of the dish's picture the things standing in front of it hide, the customer among them.
+float HiddenInFront(const BaseSprite& dish) {
+  const std::optional<Rect> picture = PictureOnScreen(dish);
+  if (!picture) return 1;
+  const Rect middle{picture->x + picture->width * 0.2f, picture->y + picture->height * 0.2f, picture->width * 0.6f,
+                    picture->height * 0.6f};
+  std::vector<Rect> inFront;
+  for (const Ptr<BaseSprite>& other : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    if (!other || other.Get() == &dish || other->MonitorDead()) continue;
+    if (other->IsType(GameConstants::GAMEOBJECT_SPRITE_BUBBLE | GameConstants::GAMEOBJECT_CLOUD)) continue;
+    if (other->Position().y >= dish.Position().y - 0.01f) continue;  // behind it, or beside it
+    if (const std::optional<Rect> theirs = PictureOnScreen(*other); theirs && theirs->Overlaps(middle))
+      inFront.push_back(*theirs);
+  }
+  constexpr int kSamples = 10;
+  int hidden = 0;
+  for (int i = 0; i < kSamples; ++i) {
+    for (int j = 0; j < kSamples; ++j) {
+      const Vec2 point = middle.Min() + Vec2(middle.width, middle.height) * (Vec2(i, j) + 0.5f) / float(kSamples);
+      hidden += std::ranges::any_of(inFront, [&](const Rect& rect) { return rect.Contains(point); }) ? 1 : 0;
+    }
+  }
+  return static_cast<float>(hidden) / (kSamples * kSamples);
+}
+
+struct DishScene {
+  const char* name;
+  int width;
+  int height;
+  bool underTheTopBar;  // the view left with the bear just below the resource bar, and served from the Orders button
+};
+
+class ServedDishInSight : public testing::TestWithParam<DishScene> {};
+
+// The bear is served on a crowded island, the ground two cells round it taken but for the cell right behind it, which
+// its own figure hides: the dish lands where nothing drawn stands over it, and the view then shows it whole, clear of
+// the resource bar and every button, where the player is told to tap it.
+TEST_P(ServedDishInSight, TheDishLandsWhereNothingStandsOverItAndShowsWhole) {
+  const DishScene& scene = GetParam();
+  platform::Screen::SetWindowSize(scene.width, scene.height);
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  constexpr int kTwig = 20301;
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(bear).has_value(); }, 10);
+  const TreasureProxy& occupancy = *GameServer::GetInstance().treasureProxy;
+  const auto worldY = [](Cell cell) { return MapTransfer::ConvertCellToWorld(cell).y; };
+  Cell behind = bear;
+  for (const Cell step :
+       {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1), Cell(1, 1), Cell(-1, -1), Cell(1, -1), Cell(-1, 1)}) {
+    if (worldY(bear + step) > worldY(behind)) behind = bear + step;
+  }
+  ASSERT_TRUE(occupancy.CanPlaceArticle(RectInt::At(behind, {1, 1}))) << "the cell behind the bear is free";
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      const Cell cell = bear + Cell(dx, dy);
+      if (cell != bear && cell != behind && occupancy.CanPlaceArticle(RectInt::At(cell, {1, 1}))) game.Put(kTwig, cell);
+    }
+  }
+  game.Tap(bear);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  CookBuyingTheIngredients(game);
+  game.Close(UIDefine::UIOrderSystemView);
+  game.Wait(32);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+
+  if (scene.underTheTopBar) {
+    platform::Camera& camera = *platform::Camera::Main();
+    const Vec3 from = camera.ScreenToWorldPoint(Vec3(Seen(bear), 0));
+    const Vec3 to = camera.ScreenToWorldPoint(Vec3(scene.width * 0.45f, scene.height - 120.0f, 0));
+    camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+    game.Wait(1);
+    game.Tap(kOrderButton);
+    WaitForView(game, UIDefine::UIOrderSystemView);
+    game.Tap(std::string(kOrderView) + "/ReceBtn");
+  } else {
+    game.Tap(bear);
+  }
+  game.Wait(0.8f);
+  ASSERT_FALSE(IsOpen(UIDefine::UIOrderSystemView));
+  ASSERT_EQ(WordsOver(bear), "Thank you! Now tap the dish.");
+  const std::optional<Cell> cell = DishBeside(bear);
+  ASSERT_TRUE(cell) << "the dish lies near the bear";
+  EXPECT_LE(std::max(std::abs(cell->x - bear.x), std::abs(cell->y - bear.y)), 3) << "near the bear";
+  const Ptr<NormalArticle> dish = ArticleAt(*cell);
+  game.Wait(4);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / Format("served_dish_{0}.png", scene.name));
+  }
+  EXPECT_LE(HiddenInFront(*dish), 0.2f) << "the dish at " << cell->x << "," << cell->y << " lies behind what stands "
+                                        << "in front of it; the bear at " << bear.x << "," << bear.y;
+  const std::optional<Rect> picture = PictureOnScreen(*dish);
+  ASSERT_TRUE(picture);
+  const Vec2 screen = platform::Screen::Size();
+  EXPECT_TRUE(picture->x >= 0 && picture->y >= 0 && picture->Max().x <= screen.x && picture->Max().y <= screen.y)
+      << "whole on the screen: " << picture->x << "," << picture->y << " " << picture->width << "x" << picture->height;
+  EXPECT_EQ(ScreenPartsOver(*picture), std::vector<std::string>{}) << "clear of the buttons and the resource bar";
+  EXPECT_EQ(DishOutOfReach(*cell), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdersPlay, ServedDishInSight,
+                         testing::Values(DishScene{"FourThree", 1024, 768, false},
+                                         DishScene{"SmallLaptop", 1024, 640, false},
+                                         DishScene{"FourThreeUnderTheBar", 1024, 768, true},
+                                         DishScene{"SmallLaptopUnderTheBar", 1024, 640, true}),
+                         [](const testing::TestParamInfo<DishScene>& info) { return std::string(info.param.name); });
 // The bear's mark moves out from under a button while the bear stands beside it, and comes back over the bear once the
 // camera has moved on, bobbing where it did before, however long it stood aside.
 TEST(OrdersPlay, TheMarkOverACustomerComesBackOverItAfterStandingAsideOfAButton) {

@@ -19,7 +19,8 @@ using namespace GameConstants;
 // A player who sees only some cells of the map.
 class Seen : public PlaceSight {
  public:
-  explicit Seen(std::vector<Cell> cells) : cells(std::move(cells)) {}
+  explicit Seen(std::vector<Cell> cells, std::vector<Cell> hidden = {})
+      : cells(std::move(cells)), hidden(std::move(hidden)) {}
   bool Sees(RectInt footprint) const override {
     for (const Cell cell : footprint) {
       if (std::ranges::find(cells, cell) == cells.end()) return false;
@@ -29,9 +30,12 @@ class Seen : public PlaceSight {
   bool SeesDrawn(const Rect&) const override { return false; }
   RectInt Reach() const override { return RectInt::At({-4, -4}, {9, 9}); }
   bool ClearOfTheClouds(RectInt) const override { return true; }
+  // What stands in front of a hidden cell, as the customer before the cell behind it, covers what lies there.
+  bool Open(RectInt footprint) const override { return std::ranges::find(hidden, footprint.Min()) == hidden.end(); }
 
  private:
   std::vector<Cell> cells;
+  std::vector<Cell> hidden;
 };
 
 struct DropPlaces : CellMapTest {
@@ -58,6 +62,36 @@ TEST_F(DropPlaces, AReapedDropLandsInSightWhateverItsSourcesIdAndAServedDishByIt
     const DropPlace place = DropPlaceSearch(treasure).SearchPlaceVector2Int(drop, {1, 1});
     EXPECT_TRUE(place.found);
     EXPECT_EQ(place.cell, test.answer) << "from sprite " << test.source << " by " << test.kind;
+  }
+}
+
+// A served dish does not land where what stands in front of it would hide it, as on the cell right behind its customer:
+// it takes the nearest ground where it shows clear, a ring or two further off, seen or not, as the view then comes to
+// it; and the nearest ground, hidden or not, only where all is hidden that far.
+TEST_F(DropPlaces, AServedDishLandsClearOfWhatStandsInFrontOfIt) {
+  std::vector<std::string> meadow(9, std::string(9, '.'));
+  meadow[4][4] = 'i';
+  Draw(meadow);
+  std::vector<Cell> ringOne;
+  for (const Cell cell : RectInt::At({-1, -1}, {3, 3})) {
+    if (cell != Cell(0, 0)) ringOne.push_back(cell);
+  }
+  const DropEntityData dish(-1, SPRITE_SOURCE_HUD_REAP, Cell(0, 0), -1, -1);
+  {
+    const auto sight = std::make_shared<const Seen>(std::vector<Cell>{{4, 4}}, ringOne);
+    PlaceSight::SetLook([sight] { return sight; });
+    const DropPlace place = DropPlaceSearch(treasure).SearchPlaceVector2Int(dish, {1, 1});
+    EXPECT_TRUE(place.found);
+    EXPECT_EQ(std::max(std::abs(place.cell.x), std::abs(place.cell.y)), 2) << place.cell.x << "," << place.cell.y;
+  }
+  {
+    std::vector<Cell> all;
+    for (const Cell cell : RectInt::At({-4, -4}, {9, 9})) all.push_back(cell);
+    const auto sight = std::make_shared<const Seen>(std::vector<Cell>{{4, 4}}, all);
+    PlaceSight::SetLook([sight] { return sight; });
+    const DropPlace place = DropPlaceSearch(treasure).SearchPlaceVector2Int(dish, {1, 1});
+    EXPECT_TRUE(place.found);
+    EXPECT_EQ(place.cell, Cell(0, 1)) << "the nearest, as nothing near shows clear";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "map/search/place_search.h"
 #include "map/search/place_sight.h"
+#include "map/search/rings.h"
 #include "map/search/roll_search.h"
 #include "merge/drops/drop_entity_data.h"
 #include "platform/app/random.h"
@@ -78,7 +79,8 @@ bool HidesWhatStandsBehind(const TreasureProxy& map, RectInt footprint) {
 // for the map: it is no place where the player acted, so even there it must show whole, not behind a tall basket.
 // A served dish lands on the free ground nearest its customer, whom it is to be handed to: one ring further off at
 // most for a place that the player sees, never across the view, out of the customer's reach, when the customer stands
-// under the buttons or out of sight.
+// under the buttons or out of sight; and never hidden behind the customer or a hut, a couple of rings further off
+// where the nearest ground lies so.
 class DropPlaceStandand : public DropPlaceBase {
  public:
   explicit DropPlaceStandand(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
@@ -99,13 +101,33 @@ class DropPlaceStandand : public DropPlaceBase {
         PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn);
     if (ServedDish(data)) {
       const std::optional<Cell> nearest = PlaceSearch::SearchEmpty(*treasureMediator, data.sourcePosition, size);
-      if (nearest && (!sighted || RingOf(*sighted, data.sourcePosition) > RingOf(*nearest, data.sourcePosition) + 1))
-        return {true, *nearest};
+      if (nearest) {
+        const int ring = RingOf(*nearest, data.sourcePosition);
+        const bool sightedNear = sighted && RingOf(*sighted, data.sourcePosition) <= ring + 1 &&
+                                 (!sight || sight->Open(RectInt::At(*sighted, size)));
+        if (!sightedNear) return {true, OpenNear(data.sourcePosition, size, ring, sight.get()).value_or(*nearest)};
+      }
     }
     return Found(sighted, data.sourcePosition);
   }
 
  private:
+  // How many rings past the nearest free ground a served dish may land to lie where nothing drawn stands over it.
+  static constexpr int kOpenRings = 2;
+
+  // The free ground nearest the customer, no more than a couple of rings past the nearest, where the dish shows clear
+  // of the customer's own figure and of any tall tree or building in front of it, and of the clouds: the view brings it
+  // out from under the buttons afterwards, but can move nothing from in front of it.
+  std::optional<Cell> OpenNear(Cell origin, Cell size, int nearestRing, const PlaceSight* sight) const {
+    if (!sight) return std::nullopt;
+    for (const Cell anchor : SquareRings(origin, nearestRing + kOpenRings)) {
+      const RectInt footprint = RectInt::At(anchor, size);
+      if (!treasureMediator->IsInsideMapBound(anchor) || !treasureMediator->IsEmpty(footprint)) continue;
+      if (sight->ClearOfTheClouds(footprint) && sight->Open(footprint)) return anchor;
+    }
+    return std::nullopt;
+  }
+
   // How far from where it came a customer may stand to hide nothing behind it.
   static constexpr int kCustomerRings = 4;
   Ptr<TreasureProxy> treasureMediator;
