@@ -24,6 +24,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "ranking/level_activity_control.h"
@@ -256,6 +257,36 @@ TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsSt
   EXPECT_EQ(GateCount(game), "3/6") << "the gate counts towards the same stars as the window's bar";
   OpenRaceByItsGate(game);
   EXPECT_EQ(flights->counts.size(), 1u) << "the stars flew once only";
+}
+
+// The path's first level, the one the map opens on, shows its best time inside the map, under its button, as every
+// other level does: after a win, and after three stars gave its slot to the harder level, which takes the time over.
+TEST(LevelRaceInPlay, TheFirstLevelsBestTimeShowsInsideTheMap) {
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  const auto inside = [&](const std::string& part) {
+    const Rect map =
+        platform::RectLayout::Of(*game.Find("UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/"
+                                            "Viewport"))
+            ->WorldBounds();
+    const Rect shown = platform::RectLayout::Of(*game.Find(part))->WorldBounds();
+    return map.Contains(shown.Min()) && map.Contains(shown.Max());
+  };
+  for (const auto& [stars, seconds] : {std::pair{2, 95.0f}, std::pair{3, 67.0f}}) {
+    SCOPED_TRACE(stars);
+    Win(kBlossomLane, stars, seconds);
+    OpenRaceByItsGate(game);
+    game.Wait(1);
+    EXPECT_EQ(game.Find(Slot(0, "text_Time"))->GetComponent<platform::Text>()->GetText(),
+              stars == 3 ? "01:07" : "01:35");
+    EXPECT_TRUE(inside(Slot(0, "text_Time"))) << "the first level's best time lies below the map's edge";
+    EXPECT_TRUE(inside(Slot(0, "StarsPanel")));
+    CloseRaceWindow(game);
+  }
+  EXPECT_EQ(Race().GetAllLevelIds()[0], 307);
 }
 
 // With the six stars that join the star ranking, the race's window shows the group's list from the web service with
