@@ -36,6 +36,7 @@
 #include "newhome/orders/order_system_data.h"
 #include "newhome/orders/spine_order_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
+#include "newhome/views/ui_new_home_complete_task_model.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
@@ -45,6 +46,7 @@
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "platform/text/world_text.h"
@@ -876,6 +878,70 @@ INSTANTIATE_TEST_SUITE_P(OrdersPlay, ServedDishInSight,
                                          DishScene{"FourThreeUnderTheBar", 1024, 768, true},
                                          DishScene{"SmallLaptopUnderTheBar", 1024, 640, true}),
                          [](const testing::TestParamInfo<DishScene>& info) { return std::string(info.param.name); });
+
+// A Task done card that comes up by itself, as a building the task asked for is finished, amid the player's tap on the
+// dish: either the finger came down on the dish before the card, and the tap is the dish's, or the card came first and
+// takes the tap as it opens; then the dish, still lying there, pays with the next tap once the card is put away.
+TEST(OrdersPlay, ATapOnTheDishAsATaskDoneCardComesUpIsNotLost) {
+  for (const bool cardFirst : {false, true}) {
+    InAnotherRun([cardFirst] {
+      SCOPED_TRACE(cardFirst ? "the card first" : "the finger first");
+      Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+      game.Start();
+      game.Wait(1);
+      const Cell bear = BearOrders(game);
+      CookBuyingTheIngredients(game);
+      game.Close(UIDefine::UIOrderSystemView);
+      game.Wait(32);
+      game.Tap(bear);
+      game.Wait(5);
+      const std::optional<Cell> dish = DishBeside(bear);
+      ASSERT_TRUE(dish) << "served";
+      ASSERT_EQ(DishOutOfReach(*dish), "");
+      const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(ArticleAt(*dish)->SpriteSceneObject()->Position()));
+      const auto bringUpTheCard = [] {
+        const auto card = Make<UINewHomeCompleteTaskModel>();
+        card->taskId = 1001;
+        card->tableName = "table_task_newhome";
+        card->toCache = true;
+        UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
+      };
+      const int gold = Coins(kIslandGold);
+      if (cardFirst) {
+        bringUpTheCard();
+        game.WaitUntil("the card", [] { return IsOpen(UIDefine::UINewHomeCompleteTaskView); }, 2);
+      }
+      platform::Input::Press(point);
+      game.Frames(2);
+      if (!cardFirst) bringUpTheCard();
+      game.Frames(3);
+      platform::Input::Release();
+      game.Wait(2);
+      if (!cardFirst) {
+        EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the tap that came down on the dish is the dish's";
+        game.WaitUntil("the card, after the tap", [] { return IsOpen(UIDefine::UINewHomeCompleteTaskView); }, 3);
+        game.Wait(1);
+        game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
+        game.Wait(2);
+        EXPECT_EQ(TableIdAt(*dish), 0) << "the dish is used up";
+        EXPECT_EQ(Coins(kIslandGold), gold + 60) << "once";
+        return;
+      }
+      ASSERT_TRUE(IsOpen(UIDefine::UINewHomeCompleteTaskView)) << "the card took the tap as it opened";
+      EXPECT_EQ(Coins(kIslandGold), gold);
+      game.Wait(1);
+      game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
+      game.Wait(1.5f);
+      ASSERT_FALSE(IsOpen(UIDefine::UINewHomeCompleteTaskView));
+      ASSERT_EQ(TableIdAt(*dish), kPorridge) << "the dish still lies there";
+      const int before = Coins(kIslandGold);
+      game.Tap(*dish);
+      game.Wait(2);
+      EXPECT_EQ(Coins(kIslandGold), before + 60) << "and pays with the next tap";
+      EXPECT_EQ(TableIdAt(*dish), 0);
+    });
+  }
+}
 // The bear's mark moves out from under a button while the bear stands beside it, and comes back over the bear once the
 // camera has moved on, bobbing where it did before, however long it stood aside.
 TEST(OrdersPlay, TheMarkOverACustomerComesBackOverItAfterStandingAsideOfAButton) {

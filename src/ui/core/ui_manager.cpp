@@ -9,6 +9,7 @@
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_layout.h"
@@ -256,12 +257,16 @@ void UIManager::OnPopupProcessEnd() { SetPopupProcess(GameControl::GetCurrentSta
 // A guide that is due takes its turn before the queued popups: nothing is released while one runs, nor while the main
 // screen of the state is still playing its opening clip, at whose end the screen announces itself to the guides (a new
 // island's first guide starts then). A popup released before would cover the cells that the guide points at. Nor is
-// one released while a payout's icons fly: the next card would open under them.
+// one released while a payout's icons fly: the next card would open under them. Nor while a finger is on the screen,
+// up to the frame it lifts: the tap or the drag it began, as on a served dish, is the player's, where a card opening
+// under the finger would take its end and leave the dish lying.
 void UIManager::PopupCacheUpdate() {
   // The icons age by the same time in the views' pass that follows, so the wait ends on the frame that the last of them
   // lands, and the popup opens as it goes.
   landingLeft = std::max(0.0f, landingLeft - platform::Clock::DeltaTime());
   if (Tutorial::GetInstance().InTutorial() || landingLeft > 0) return;
+  if (std::ranges::any_of(platform::Input::Touches(), [](const platform::Touch& touch) { return !touch.fromWheel; }))
+    return;
   const auto opening = [&](const std::string& name) {
     const Ptr<UIBaseView>* view = m_UIViewDic.Find(name);
     return view && (*view)->IsOpen() && (*view)->animationState == UIBaseView::AnimationState::Open;
