@@ -13,6 +13,7 @@
 #include "map/camera/ui_focus_tools.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
+#include "merge/relations/chain_relation.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -91,10 +92,26 @@ bool GoToWhatElseGives(int focusKind, int64_t focusName, std::optional<int64_t> 
         Localize("任务前往别的来源飘字", NameOf(*counted), NameOf(other), NameOf(focusName)));
     return true;
   }
-  if (!FocusOn(*counted)) return false;
-  UICommonTools::GetInstance().ShowCommonTips(
-      Localize("任务前往要合成的东西飘字", NameOf(*counted), NameOf(focusName)));
-  return true;
+  // The things themselves, or failing them what merges into them, the nearest level first: Lv.1 Gold Coins make
+  // the Lv.2 Gold Coins that a task asks to merge.
+  for (const int64_t merged : MadeFrom(*counted)) {
+    if (!FocusOn(merged)) continue;
+    UICommonTools::GetInstance().ShowCommonTips(
+        Localize("任务前往要合成的东西飘字", NameOf(merged), NameOf(focusName)));
+    return true;
+  }
+  return false;
+}
+
+std::vector<int64_t> MadeFrom(int64_t article) {
+  std::vector<int64_t> made{article};
+  const std::vector<int>* chain =
+      ChainRelation::Get().TryGetChain(TableRow("table_merge", article).Int("ChainGroupID", -1));
+  if (!chain) return made;
+  const auto at = std::ranges::find(*chain, static_cast<int>(article));
+  if (at == chain->end()) return made;
+  for (auto lower = std::make_reverse_iterator(at); lower != chain->rend(); ++lower) made.push_back(*lower);
+  return made;
 }
 
 std::vector<int64_t> GrowsBackInto(int64_t article) {

@@ -24,9 +24,12 @@ std::optional<int64_t> MergedArticleOf(const TableRow& row);
 // this level. In the table's order.
 std::vector<int64_t> OtherSourcesOf(int64_t article, int64_t source, int level);
 
+// The article and then the lower levels of its merge chain that merge up into it, the nearest first.
+std::vector<int64_t> MadeFrom(int64_t article);
+
 // A merge task's Go that found the source it looks for nowhere on the island, nor growing back: leads to another
-// source on the island that gives what the task counts, or failing that to one of those things, and says which. True
-// when it found one.
+// source on the island that gives what the task counts, or failing that to one of those things, or to one of the
+// lower levels that merge into them, and says which. True when it found one.
 bool GoToWhatElseGives(int focusKind, int64_t focusName, std::optional<int64_t> counted);
 
 // A task's Go that found nothing of its article or kind on the island, nor growing back: when one waits under the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,15 +24,19 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/growing_back.h"
 #include "tasks/messages.h"
+#include "tests/support/in_sight.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -400,6 +405,59 @@ TEST(DailyTasksInPlay, AGoToTheSourceOfAMergeTaskNamesThatSource) {
         << "task " << row.Id() << " goes to " << name << " and says: " << (hint.empty() ? "nothing" : Localize(hint));
   }
   EXPECT_GE(sources, 4);
+}
+
+// A day with a task to merge Lv.2 Gold Coins, whose Go looks for the Piggy Bank that drops them: a new player's Piggy
+// Bank still waits under its shore's clouds.
+std::filesystem::path AGoldCoinTaskADay() {
+  const std::filesystem::path folder = OneTaskADay();
+  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "GuideType,GuideParabeizhu,TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,0,,-1,0\n"
+                         "20014,1,1,9,1,20702,2,新家园任务1027,新家园任务1027,1,30401,1013,60\n");
+  return folder;
+}
+
+// At 1024 x 640, the Go of a task to merge Lv.2 Gold Coins, with neither the Piggy Bank nor a Gold Coin on the island
+// but Copper Coins that merge into them, points its arrow at one of those, says so, and the view ends with
+// the coin and its arrow clear of the screen's buttons, rather than panning to the Piggy Bank's clouds with no arrow.
+TEST(DailyTasksInPlay, AGoForAMergeWithNothingOfItOnTheIslandPointsAtWhatMergesIntoIt) {
+  constexpr int kPiggyBank = 30401;
+  constexpr int kCopperCoin = 20701;
+  constexpr int kGoldCoin = 20702;
+  platform::Screen::SetWindowSize(1024, 640);
+  Playtest game({.content = AGoldCoinTaskADay()});
+  OpenTheDailyWindow(game);
+  ASSERT_EQ(CountOf(kPiggyBank), 0) << "the Piggy Bank is under the clouds";
+  ASSERT_EQ(CountOf(kGoldCoin), 0);
+  game.Close(UIDefine::UIDailyTaskView);
+  game.Wait(1);
+  game.Put(kCopperCoin, Cell(0, 0));
+  game.Put(kCopperCoin, Cell(1, 0));
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+
+  Object listener;
+  std::vector<std::string> toasts;
+  std::vector<int> focused;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  subscriptions.Add(MSG_CAMERA_FOCUS_SPRITE, {&listener, [&focused](int id, bool, bool) { focused.push_back(id); }});
+  game.Tap(
+      "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Go");
+  game.Wait(2.4f);
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
+  ASSERT_EQ(focused.size(), 1u) << "the camera goes to one coin";
+  const Ptr<BaseSprite> coin = GameServer::GetInstance().spriteProxy->GetSprite(focused.front());
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(coin->TableID(), kCopperCoin);
+  EXPECT_EQ(toasts, std::vector<std::string>{"No Piggy Bank on the island yet: here is Copper Coin to merge."});
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "go_to_what_merges_into_it.png");
+  }
+  EXPECT_EQ(HiddenFromThePlayer(focused.front()), "");
 }
 
 // The all-clear's go-to points an arrow at the first open task's Go; a tap on that Go takes down the arrow and goes
