@@ -533,6 +533,33 @@ bool ABubbleTakesATapAt(Vec2 point) {
 
 // A gift popped among other bubbles: what comes out of it lands where the player sees it and taps it, not under the
 // bubbles round it, where a tap on it popped the bubble in front instead.
+// Goods that a restart hands out come down where the map alone says they are in reach, one bubble after another at
+// the middle of the view: each finds a cell of its own rather than the one that came down there before it.
+TEST(BubblesInPlay, BubblesHandedOutOneAfterAnotherAtOnePointStandOnCellsOfTheirOwn) {
+  constexpr int kAwardBubble = 10;
+  Playtest game;
+  ErrorLog errors;
+  game.Start();
+  game.Wait(2);
+  const Vec3 middle = GlobalGrid::ConvertCellToWorld(FreeRowStart(5) + Cell(2, 0));
+  const int level = GameServer::GetInstance().mapProxy->LevelId();
+  BubbleItem item = Article(kSprig);
+  item.toLevelId = level;
+  for (int k = 0; k < 3; ++k) {
+    Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item},
+           BubbleLanding::InReach(kAwardBubble, middle));
+    game.Wait(1);
+  }
+  std::vector<Cell> cells;
+  for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble))
+    cells.push_back(GlobalGrid::ConvertWorldToCell(bubble->Position()));
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(std::ranges::count(cells, GlobalGrid::ConvertWorldToCell(middle)), 1) << "the first stays on its point";
+  std::ranges::sort(cells, [](Cell a, Cell b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end()) << "each on a cell of its own";
+  EXPECT_EQ(errors.text, "");
+}
+
 TEST(BubblesInPlay, AGiftsGoodsPoppedAmongOtherBubblesLandClearOfThem) {
   constexpr int kGift = 10;
   constexpr Cell kAround[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};

@@ -111,7 +111,7 @@ void BubbleArticle::BringInReach() {
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->IsDroped || !record->Normal) return;
   const Vec3 from = Position();
-  const Vec3 to = BubbleLanding::InReach(record->ID, from);
+  const Vec3 to = BubbleLanding::InReach(record->ID, from, SpriteID());
   if (to != from) LogicPosition().position.SetData(to);
 }
 

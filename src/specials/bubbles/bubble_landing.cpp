@@ -225,7 +225,7 @@ bool BubbleLanding::WaitsForSight(Vec3 point) {
   return true;
 }
 
-Vec3 BubbleLanding::InReach(int bubbleId, Vec3 point) {
+Vec3 BubbleLanding::InReach(int bubbleId, Vec3 point, int self) {
   const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
   const Ptr<MapTransfer>& cells = GameServer::GetInstance().mapProxy;
   if (!map || !cells) return point;
@@ -243,11 +243,9 @@ Vec3 BubbleLanding::InReach(int bubbleId, Vec3 point) {
   };
   const Rect drawn = Drawn(bubbleId, point);
   const float area = drawn.width * drawn.height;
-  std::vector<Rect> bubbles = BubbleLanding::DrawnOnTheMap();
-  // The bubble itself is among the map's bubbles: it is the one drawn where it stands.
-  if (const auto self = std::ranges::find_if(bubbles, [&](const Rect& other) { return other == drawn; });
-      self != bubbles.end())
-    bubbles.erase(self);
+  // The bubble itself is known by its sprite: one of its kind that came down on the same point is drawn just as it
+  // would be, and is another.
+  const std::vector<Rect> bubbles = BubbleLanding::DrawnOnTheMap(self);
   const auto hidden = [&](const Rect& where) {
     float covered = 0;
     for (const Rect& other : bubbles) covered += OverlapArea(where, other);

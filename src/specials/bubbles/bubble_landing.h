@@ -31,8 +31,9 @@ class BubbleLanding {
   // it lies in or at the edge of the clouds over locked cells, or other bubbles cover half of it. Such a bubble moves
   // by whole cells to the nearest free ground clear of the clouds where they cover less; where there is none, to the
   // place clear of the clouds where the least of it is covered. It depends on the map alone, not
-  // on the view, which is not yet where the player will look when a map opens. Without an open map, the point.
-  static Vec3 InReach(int bubbleId, Vec3 point);
+  // on the view, which is not yet where the player will look when a map opens. Without an open map, the point. A
+  // bubble on the map that looks for a better place for itself names its sprite, which is then not among the others.
+  static Vec3 InReach(int bubbleId, Vec3 point, int self = -1);
 
   // What the bubble's picture covers when it stands at the point, in the world's units.
   static Rect Drawn(int bubbleId, Vec3 point);
