@@ -9,6 +9,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
+#include "base/format.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -235,6 +236,14 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   EXPECT_TRUE(Shop()._IsPlayed());
   EXPECT_EQ(Shop()._DialOpeningTime().GetOr(1, -1), 1) << "the second window's slot spun";
   game.Wait(6);
+  // The hours beside the wheel tick the two windows spun, once the wheel has stopped.
+  const auto mark = [this](int row, std::string_view part) {
+    return Shown(Format("UIDialView/Panel/Times/Rows/Row_{0}/{1}", row, part));
+  };
+  EXPECT_TRUE(mark(0, "img_Tick"));
+  EXPECT_TRUE(mark(1, "img_Tick"));
+  EXPECT_FALSE(mark(2, "img_Tick"));
+  EXPECT_FALSE(mark(0, "img_Cross"));
   game.Tap("UIDialView/Panel/btn_Close");
   game.Wait(1);
 
@@ -242,6 +251,22 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   OpenShop();
   EXPECT_FALSE(
       game.Find(std::string(kShop) + "PlayCard/Normal/btn_Play")->GetComponent<platform::Button>()->Interactable());
+  game.Tap("UIWorkerPhysicalShopView/Panel/img_Bg/btn_Close");
+  game.Wait(1);
+
+  // 21:01, the last window: the evening's window passed unspun and is crossed off as missed.
+  game.Away(9 * 3600);
+  game.Wait(1);
+  ASSERT_EQ(platform::Clock::LocalNow().hour, 21);
+  // Opened straight away: the day's allowance may be used up, and the card then takes no spin.
+  UIManager::GetInstance().Open(UIDefine::UIDialView);
+  game.WaitUntil("the turntable at night", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDialView); });
+  game.Wait(1);
+  EXPECT_TRUE(mark(2, "img_Cross"));
+  EXPECT_FALSE(mark(2, "img_Tick"));
+  EXPECT_FALSE(mark(3, "img_Cross")) << "open now";
+  EXPECT_FALSE(mark(3, "img_Tick"));
+  EXPECT_TRUE(mark(1, "img_Tick"));
 }
 
 // The spin's stamina is the player's at the tap, and the wheel's stop shows it. A kill while the wheel turns loses only

@@ -127,7 +127,7 @@ void UIDialView::SetAwardInfo(const PhysicalTurntableData& table, const std::vec
 
 void UIDialView::SetOpeningTime(const OrderedMap<int, int>& slots) {
   for (const auto& [slot, status] : slots) {
-    const std::string row = Format("Panel/Times/Row_{0}", slot);
+    const std::string row = Format("Panel/Times/Rows/Row_{0}", slot);
     if (!TryChild(row)) continue;
     Show(row + "/img_Tick", status == 1);
     Show(row + "/img_Cross", status == 2);
