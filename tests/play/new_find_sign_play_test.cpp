@@ -228,8 +228,9 @@ std::vector<Rect> NewFindSigns() {
 }
 
 // A gift that holds three things the player has never had hails them with one "New find!" from the one place it
-// opened, rather than a pile of the same words over what came out; finds at places apart each have their own sign,
-// clear of the others. All go after their two seconds, on a squat window as on a wide one.
+// opened, rather than a pile of the same words over what came out, and so do gifts side by side, whose signs would
+// stand on one another; finds at places apart each have their own sign, clear of the others. All go after their two
+// seconds, on a squat window as on a wide one.
 TEST(NewFindSign, FindsFromOnePlaceShareOneSign) {
   Playtest game({.offline = true});
   game.Start();
@@ -246,6 +247,13 @@ TEST(NewFindSign, FindsFromOnePlaceShareOneSign) {
     }
     game.Frames(2);
     EXPECT_EQ(NewFindSigns().size(), 1u) << "the finds of one gift pile their signs";
+    // Two gifts side by side, as two cases out of one chest, would draw their signs over each other: they share one.
+    Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"),
+           GlobalGrid::ConvertCellToWorld(pine + Cell(1, 0)) + Vec3(-1, 0.8f, 0));
+    Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"),
+           GlobalGrid::ConvertCellToWorld(pine + Cell(0, -1)) + Vec3(-1, 0.8f, 0));
+    game.Frames(2);
+    EXPECT_EQ(NewFindSigns().size(), 1u) << "the signs of gifts side by side stand on each other";
     Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"),
            GlobalGrid::ConvertCellToWorld(apart) + Vec3(-1, 0.8f, 0));
     game.Frames(2);

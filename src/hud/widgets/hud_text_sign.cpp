@@ -1,9 +1,12 @@
 #include "hud/widgets/hud_text_sign.h"
 
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "config/localization.h"
 #include "hud/hud_manager.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
 
@@ -13,16 +16,37 @@ namespace {
 constexpr float kSignSeconds = 2;
 // Signs that rise this near one another, in world units, rise from one place: the finds of one gift or one bubble.
 constexpr float kOnePlace = 0.5f;
+// Signs of the same words less than so many of their lines' heights apart read as one jumble.
+constexpr float kLinesApart = 1.5f;
 
-// Whether a sign with these words already stands at this place: the finds that come out of one gift at once share
-// its one sign, rather than a column of the same words standing over what came out.
+// Where a sign's words are drawn, in the world.
+std::optional<Rect> DrawnWords(const HUDTextSign& sign) {
+  const Ref<platform::Node> bg = sign.HudObject() ? sign.HudObject()->Find("Bg") : nullptr;
+  if (!bg) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const Ref<platform::Renderer>& renderer : bg->GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    drawn = drawn ? platform::Union(*drawn, renderer->Bounds()) : renderer->Bounds();
+  }
+  return drawn;
+}
+
+// Whether a sign with these words already stands at this place, or so near that the two would be drawn over each
+// other: the finds that come out of one gift at once, or of two gifts side by side, share one sign, rather than a
+// column or a jumble of the same words standing over what came out.
 bool TwinStands(const HUDTextSign& self, const std::string& words, const Vec3& at) {
   for (const Ptr<HUDBase>& other : HUDManager::GetInstance().AnchorPointHUDs()) {
     if (!other || other.Get() == &self || other->Kind() != HUDType::TextSign || !other->IsShowing()) continue;
     const auto* sign = dynamic_cast<const HUDTextSign*>(other.Get());
     const Ptr<HUDModel> model = sign ? sign->HudModel() : nullptr;
     if (!model || !sign->Shows(words)) continue;
-    if (glm::distance(Vec2(model->pos), Vec2(at)) < kOnePlace) return true;
+    const Vec2 away = glm::abs(Vec2(model->pos) - Vec2(at));
+    if (glm::length(away) < kOnePlace) return true;
+    // The same words, drawn as wide and as tall, would stand on the other's, or so close under it that the two read as
+    // one jumble: the signs of finds on cells side by side.
+    if (const std::optional<Rect> drawn = DrawnWords(*sign);
+        drawn && away.x < drawn->width && away.y < drawn->height * kLinesApart)
+      return true;
   }
   return false;
 }
