@@ -6,6 +6,9 @@
 #include "base/parse.h"
 #include "config/base_config.h"
 #include "config/table_row.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "ranking/level_activity_control.h"
 
 namespace fern {
 namespace {
@@ -127,6 +130,18 @@ void LevelControl::AddLevelIds() {
 LevelDataInfo* LevelControl::Find(int levelId) const {
   const Ptr<LevelDataInfo>* level = data->levelDatas.Find(levelId);
   return level ? level->Get() : nullptr;
+}
+
+float LevelControl::GetLevelMinTime(int levelId) const {
+  const LevelDataInfo* level = Find(levelId);
+  return level ? level->PassCountMinTime : 0;
+}
+
+// The race keeps bests only for its own levels; any other level's best time lives in its progress alone.
+float LevelControl::BestTimeShown(int levelId) const {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const float race = player && player->levelActivityControl ? player->levelActivityControl->GetMinUseTime(levelId) : 0;
+  return race > 0 ? race : GetLevelMinTime(levelId);
 }
 
 int LevelControl::GetLevelStarNum(int levelId) const {

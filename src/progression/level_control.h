@@ -95,6 +95,10 @@ class LevelControl : public StorageOf<LevelControlData> {
   bool GetLevelIsNewLevel(int levelId) const;
   bool GetLevelIsFirstEnterLevel(int levelId) const;
   int GetLevelOnGoingScoreNum(int levelId) const;
+  // The quickest pass in seconds; 0 before the first.
+  float GetLevelMinTime(int levelId) const;
+  // The best time that a level's screens show: the race's own best for a level of the race, else the quickest pass.
+  float BestTimeShown(int levelId) const;
   // A level with a record that was never passed.
   bool IsFiretEnterLevel(int levelId) const;
   // False only for a guide level that the player has entered and never passed.

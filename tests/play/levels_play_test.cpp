@@ -17,6 +17,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "core/time/time_helper.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
 #include "level/messages.h"
@@ -136,6 +137,48 @@ TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
   EXPECT_EQ(Progress().GetLevelStarNum(kDaisyDell), 3);
   EXPECT_TRUE(Runs().LevelActivityLevelIsCompleted(kDaisyDell));
   EXPECT_GT(Progress().Data().GetLevelData(kDaisyDell).PassCountMinTime, 0);
+}
+
+// A won level outside the race shows its quickest pass as its best time: in its popup, and on the complete screen of a
+// slower win, which does not pass off the slower time as the best.
+TEST(LevelsInPlay, ALevelOutsideTheRaceShowsItsQuickestPassAsItsBestTime) {
+  Playtest game;
+  game.Start();
+  const auto clock = [](float seconds) { return TimeHelper::GetNotHourTimeFormat(static_cast<int>(seconds)); };
+  const std::string popupBest = "UILevelMsgView/Panel/Down/LevelCondition/TimerCondition/img_bg/text_Num";
+  const std::string screenBest = "UILevelCompleteView/Panel/CompletePanel/btn_MaxIntegral/text_Num";
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
+  game.Wait(1);
+  EXPECT_EQ(TextAt(game, popupBest), "--:--:--") << "never won";
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
+  game.Wait(1);
+  WinDaisyDell(game);
+  game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+  game.Wait(3);
+  CloseTheNewFind(game);
+  const float best = Progress().Data().GetLevelData(kDaisyDell).PassCountMinTime;
+  ASSERT_GT(best, 0);
+  EXPECT_EQ(TextAt(game, screenBest), clock(best)) << "a first win is the best";
+  game.Tap("UILevelCompleteView/Panel");
+  WaitForHome(game);
+  game.Wait(2);
+
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
+  game.Wait(1);
+  EXPECT_EQ(TextAt(game, popupBest), clock(best));
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
+  game.Wait(4);  // slower this time
+  WinDaisyDell(game);
+  game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+  game.Wait(3);
+  CloseTheNewFind(game);
+  EXPECT_EQ(Progress().Data().GetLevelData(kDaisyDell).PassCountMinTime, best);
+  EXPECT_EQ(TextAt(game, screenBest), clock(best)) << "the slower win is not the best";
+  EXPECT_NE(TextAt(game, "UILevelCompleteView/Panel/CompletePanel/btn_ThisIntegral/text_Num"), clock(best));
 }
 
 // First Sprouts, the outposts' first level, shows no way back until it is first won. A player who comes to it after

@@ -61,7 +61,8 @@ void UILevelCompleteView::OnOpen(const Ptr<IUIModel>& args) {
   for (const Path part : {kWon, kLost, kThisTime, kBestTime, kHint}) Hide(part);
   const Ptr<Player>& player = GameServer::GetInstance().player;
   const LevelActivityControl* runs = player ? player->levelActivityControl.Get() : nullptr;
-  m_presenter->highestUserTime = runs ? runs->GetMinUseTime(model->levelId) : 0;
+  m_presenter->highestUserTime =
+      player && player->levelControl ? player->levelControl->BestTimeShown(model->levelId) : 0;
   m_presenter->completeStuta = model->state;
   m_presenter->levelId = model->levelId;
   m_presenter->star = model->star;

@@ -16,6 +16,7 @@
 #include "level/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/player_data_helper.h"
+#include "progression/level_control.h"
 #include "progression/messages.h"
 #include "ranking/level_activity_control.h"
 #include "ui/core/ui_define.h"
@@ -100,8 +101,8 @@ void UILevelMsgView::ShowData(const Ptr<IUIModel>&) {
 }
 
 void UILevelMsgView::SetMinTime() const {
-  const LevelActivityControl* runs = Runs();
-  const float best = runs ? runs->GetMinUseTime(m_presenter->LevelId()) : 0;
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const float best = player && player->levelControl ? player->levelControl->BestTimeShown(m_presenter->LevelId()) : 0;
   SetText("Panel/Down/LevelCondition/TimerCondition/img_bg/text_Num",
           best > 0 ? TimeHelper::GetNotHourTimeFormat(static_cast<int>(best)) : std::string("--:--:--"));
 }
