@@ -168,6 +168,7 @@ void CameraController::Update() {
     frameTween.Kill();
     frameTween = nullptr;
   }
+  if (InCutscene()) StopFraming();
   // The window changed its shape: the buttons stand elsewhere over the map.
   if (framed && !Framing() && platform::Screen::Size() != framedSize) {
     const Area area = *std::exchange(framed, std::nullopt);
@@ -384,6 +385,8 @@ void CameraController::Frame(const Area& area, const Points& sight) {
   frameTween = nullptr;
   frameArea = area;
   frameSight = sight;
+  frameAllowed = {};
+  frameOnce = false;
   frameBehind.clear();
   frameThrough = false;
   looks.clear();
@@ -400,9 +403,16 @@ void CameraController::FrameBehindWindows(const Area& area, const Points& sight)
   frameThrough = true;
 }
 
+void CameraController::FrameOpening(const Area& area, const Points& sight, const Allowed& allowed) {
+  FrameBehindWindows(area, sight);
+  frameAllowed = allowed;
+  frameOnce = true;
+}
+
 void CameraController::UpdatePaused() {
   if (!camera || !frameArea || !frameThrough) return;
-  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene()) return StopFraming();
+  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene() || InCutscene())
+    return StopFraming();
   if (FreeToFrame()) TryFrame();
 }
 
@@ -417,6 +427,8 @@ bool CameraController::FingerDown() {
 
 void CameraController::StopFraming() {
   frameArea.reset();
+  frameAllowed = {};
+  frameOnce = false;
   framed.reset();
   frameBehind.clear();
   frameThrough = false;
@@ -435,6 +447,9 @@ bool CameraController::FreeToFrame() const {
   const Tutorial& guide = Tutorial::GetInstance();
   return !guide.InTutorial() && !guide.InOperScene();
 }
+
+// The map's camera stands on its own; a cutscene hangs it under its scene while it plays.
+bool CameraController::InCutscene() const { return camera && camera->GetNode().Parent(); }
 
 // Whether a button of the interface lies under a point of the screen.
 bool CameraController::OnButton(Vec2 look) const {
@@ -506,17 +521,24 @@ void CameraController::TryFrame() {
 
   const std::vector<Rect> parts = (*frameArea)();
   if (parts.empty()) return StopFraming();
-  const std::optional<Vec2> to = !lookingThrough && OnButton(screen / 2.0f)
-                                     ? std::nullopt
-                                     : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
+  const std::optional<Vec2> to =
+      !lookingThrough && OnButton(screen / 2.0f)
+          ? std::nullopt
+          : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>(), frameAllowed);
   if (!to) return wait();
-  framed = *frameArea;
-  framedSight = frameSight;
-  framedSize = screen;
+  if (frameOnce) {
+    framed.reset();
+  } else {
+    framed = *frameArea;
+    framedSight = frameSight;
+    framedSize = screen;
+  }
   looks.clear();
   frameArea.reset();
   frameBehind.clear();
   frameThrough = false;
+  frameAllowed = {};
+  frameOnce = false;
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
@@ -529,8 +551,8 @@ void CameraController::TryFrame() {
 // each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
 // for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
 // lies over the map.
-std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
-                                                 const std::vector<Place>& sight) const {
+std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight,
+                                                 const Allowed& allowed) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -660,18 +682,22 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
   };
 
   // The first part whole, with the others that fit beside it; or else a look's square round its middle.
+  const auto mayTake = [&](const std::optional<Vec2>& pan) { return pan && (!allowed || allowed(*pan)); };
   Rect first = onScreen(world.front());
   std::optional<Vec2> shift = shiftFor(first);
+  // Where the pan that the first part needs is refused, the view stays.
+  if (shift && !mayTake(shift)) return from;
   if (shift) {
     for (size_t more = 1; more < world.size(); ++more) {
       const Rect together = boundAround(first, onScreen(world[more]));
-      if (const std::optional<Vec2> wider = shiftFor(together)) {
+      if (const std::optional<Vec2> wider = shiftFor(together); mayTake(wider)) {
         first = together;
         shift = wider;
       }
     }
     return centreFor(*shift);
   }
+  if (allowed) return from;
   const Rect middle{first.Center().x - step.x, first.Center().y - step.y, 2 * step.x, 2 * step.y};
   if (const std::optional<Vec2> near = shiftFor(middle)) return centreFor(*near);
   return Clamp(centreFor(screen / 2.0f - first.Center()), 0);
