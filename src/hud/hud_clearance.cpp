@@ -46,6 +46,8 @@ namespace {
 constexpr float kLargestButton = 0.4f;
 // A part whose top stands within this share of the screen's height from its top edge is in the top bar.
 constexpr float kTopBar = 0.06f;
+// The deepest share of the screen's height that a part of the top bar reaches down, as the player's card.
+constexpr float kTopBarDeepest = 0.15f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
 // How far a mark may stand from its sprite when it moves clear of the bubbles on the map, in its own heights: it stays
@@ -382,11 +384,19 @@ std::vector<Rect> HUDClearance::ScreenParts() {
 }
 
 // The player's card and the counters along the top edge make one bar: a gap between two of them is the bar's too, or a
-// sign brought in from above the screen would rest there, in the bar between its counters.
+// sign brought in from above the screen would rest there, in the bar between its counters. The bar reaches down as far
+// as the lowest of them, as the energy's timer under its counter: under a counter that hangs less far, as the
+// builders', a sign stood tucked in among the counters, its words against the timer.
 std::vector<Rect> HUDClearance::TopBarGaps(std::span<const Rect> parts, Vec2 screen) {
   std::vector<Rect> bar;
   for (const Rect& rect : parts) {
     if (rect.Max().y >= screen.y * (1 - kTopBar)) bar.push_back(rect);
+  }
+  if (bar.empty()) return {};
+  // A column of buttons down from the top edge is no part of the bar's depth.
+  float low = screen.y;
+  for (const Rect& rect : bar) {
+    if (rect.height <= screen.y * kTopBarDeepest) low = std::min(low, rect.y);
   }
   std::ranges::sort(bar, {}, &Rect::x);
   std::vector<Rect> gaps;
@@ -394,11 +404,16 @@ std::vector<Rect> HUDClearance::TopBarGaps(std::span<const Rect> parts, Vec2 scr
     Rect& left = bar[index - 1];
     const Rect& right = bar[index];
     if (right.x > left.Max().x) {
-      const float low = std::max(left.y, right.y);
-      gaps.push_back({left.Max().x, low, right.x - left.Max().x, screen.y - low});
+      const float bottom = std::min(low, std::max(left.y, right.y));
+      gaps.push_back({left.Max().x, bottom, right.x - left.Max().x, screen.y - bottom});
     }
     // What reaches furthest right so far stands left of the next.
     if (right.Max().x < left.Max().x) bar[index] = left;
+  }
+  // Under each part, down to the bar's lowest edge.
+  for (const Rect& rect : parts) {
+    if (rect.Max().y < screen.y * (1 - kTopBar) || rect.y <= low) continue;
+    gaps.push_back({rect.x, low, rect.width, rect.y - low});
   }
   return gaps;
 }

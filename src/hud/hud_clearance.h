@@ -84,8 +84,9 @@ class HUDClearance : public Object {
   // Where the buttons and panels of the screens over the map stand on the screen now: what a widget, a bubble or a
   // drifter over the map is kept from under.
   std::vector<Rect> ScreenParts();
-  // The gaps between the parts of `parts` that reach the top edge of a screen of `size`, side by side: the bar they
-  // make along the top, which a plot's sign keeps out of as a whole.
+  // The gaps between the parts of `parts` that reach the top edge of a screen of `size`, side by side, and the room
+  // under each of them down to the lowest: the bar they make along the top, which a plot's sign keeps out of as a
+  // whole.
   static std::vector<Rect> TopBarGaps(std::span<const Rect> parts, Vec2 size);
 
   // The space kept between a popup and a button or the screen's edge, in logical pixels.

@@ -822,6 +822,62 @@ TEST(HUDClearance, APlotsSignFromAboveTheScreenStandsBelowTheTopBarOnAWidePhone)
   SignFromAboveTheScreen({2400, platform::Screen::kHeight});
 }
 
+// A plot at the clouds' edge just under the top bar rests its sign under a counter that hangs less far down than the
+// others, as the builders' beside the energy bar and its timer: the sign stands below the bar as a whole, its words
+// clear of the timer, rather than tucked in among the counters.
+void SignUnderTheTopBar(Vec2 size) {
+  {
+    platform::Screen::SetWindowSize(int(size.x), int(size.y));
+    Playtest game;
+    game.Start();
+    game.Wait(2);
+    const Vec2 screen = platform::Screen::Size();
+    const Ptr<HUDUnlockPlot> sign = ALockedPlotsSignOnTheScreen();
+    ASSERT_TRUE(sign);
+    const Rect size0 = *OnScreen(*sign);
+    std::vector<Rect> bar;
+    const std::vector<Rect> parts = PartRects();
+    for (const Rect& part : parts) {
+      if (part.Max().y >= screen.y - 0.03f * screen.y) bar.push_back(part);
+    }
+    ASSERT_GE(bar.size(), 2u);
+    // The part that hangs least far down, of those wide enough to rest the sign under, and the bar's lowest edge.
+    const auto shallowest = std::ranges::max_element(bar, {}, [](const Rect& part) { return part.y; });
+    const float lowest = std::ranges::min(bar, {}, [](const Rect& part) { return part.y; }).y;
+    ASSERT_GT(shallowest->y - lowest, size0.height / 4) << "the bar's parts hang down alike";
+    float left = screen.x;
+    float right = 0;
+    for (const Rect& part : bar) {
+      left = std::min(left, part.x);
+      right = std::max(right, part.Max().x);
+    }
+    const platform::Camera& camera = *platform::Camera::Main();
+    platform::Node& go = *sign->HudObject();
+    const Vec3 from = camera.ScreenToWorldPoint(Vec3(size0.Center(), 0));
+    const Vec3 to = camera.ScreenToWorldPoint(
+        Vec3(shallowest->Center().x, shallowest->y - HUDClearance::kMargin - 2 - size0.height / 2, 0));
+    go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+    game.Frames(3);
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) /
+                ("sign_under_top_bar_" + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + ".png"));
+    }
+    const Rect shown = *OnScreen(*sign);
+    EXPECT_FALSE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(shown); }))
+        << "the sign stands over a button or panel";
+    const bool underTheBar = shown.x < right && left < shown.Max().x;
+    EXPECT_TRUE(!underTheBar || shown.Max().y <= lowest - HUDClearance::kMargin + 0.5f)
+        << "the sign at " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
+        << " stands among the top bar's parts, whose lowest edge is at " << lowest;
+    EXPECT_LT(glm::distance(shown.Center(), Vec2(camera.WorldToScreenPoint(to))), 2 * shown.height + lowest)
+        << "it stays near its plot";
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+TEST(HUDClearance, APlotsSignUnderTheTopBarStandsBelowItAsAWholeOnASmallLaptop) { SignUnderTheTopBar({1024, 640}); }
+TEST(HUDClearance, APlotsSignUnderTheTopBarStandsBelowItAsAWholeAt4x3) { SignUnderTheTopBar({1024, 768}); }
+
 // What waits on the island for the player's tap, a customer, a bubble or a source: a plot's sign whose rest stands over
 // it stands beside it instead, whole and clear of the buttons, and over its plot again once it has gone.
 void SignStandsClearOf(const std::function<Ptr<BaseSprite>(Playtest&, Cell)>& put, const std::string& shotName) {
