@@ -44,6 +44,7 @@ constexpr int kMaxCombo = 10;
 constexpr int64_t kMergeSoundDelay = 150;
 constexpr char kBadGroundRefusesTip[] = "污染地块放不下飘字";
 constexpr char kDoesNotMergeTip[] = "物品不能合成飘字";
+constexpr char kMergesInThreesTip[] = "物品三个合成飘字";
 
 bool IsInState(int spriteId, std::string_view state) {
   const Ptr<HandleProxy>& handles = GameServer::GetInstance().handleProxy;
@@ -253,14 +254,15 @@ void GameLevelEvent::OnMergeFailEvent(Cell cell, int articleId, int) {
   if (!article) return;
   Logger::Log(Logger::StrConcat("合成失败，目标位置[", cell, "]"));
   Logger::Log(Logger::StrConcat("合成检测失败，不构成合成条件[", articleId, "]"));
-  // An article that never merges, let go on one like it: the player meant to merge them, and is told why nothing came
-  // of it, as the article's details say.
+  // Let go on one like it, the player meant to merge them, and is told why nothing came of it: an article that never
+  // merges says so, as its details do; one that merges says what a merge takes, for two alike do not make one.
   const auto* normal = dynamic_cast<const NormalArticle*>(article.Get());
   const Ptr<NormalArticle> under = treasureMediator->GetNormalArticle(cell);
   const bool likeOneUnder = under && under != article && under->TableID() == article->TableID();
-  if (normal && !normal->CanMergeInConfig() && likeOneUnder) {
+  if (normal && likeOneUnder) {
     const std::string name = Localize(TableDatas::GetData("table_article", article->TableID(), "Namekey").value_or(""));
-    UICommonTools::GetInstance().ShowCommonTips(Localize(kDoesNotMergeTip, name));
+    UICommonTools::GetInstance().ShowCommonTips(
+        Localize(normal->CanMergeInConfig() ? kMergesInThreesTip : kDoesNotMergeTip, name));
   }
   if (!IsInState(articleId, "AboutofDead")) Notify(MSG_REPLACE_SPRITE, articleId, cell);
   // Bad ground takes nothing put down on it: when that is what sent the article back, the player is told, and how the

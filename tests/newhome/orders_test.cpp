@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/drop_logic.h"
 #include "newhome/orders/messages.h"
 #include "newhome/orders/order_config.h"
 #include "newhome/orders/order_system.h"
@@ -205,6 +210,66 @@ TEST_F(Orders, TheBeginnersDishesPayMoreThanTheirBoughtIngredients) {
     EXPECT_GT(pay, cost) << "dish " << order.IdText();
   }
   EXPECT_EQ(dishes, 3);
+}
+
+// The beginner's dishes are cooked from what the meadow's two sources let fall besides their own drops. Over the
+// shipped tables, each dish's ingredients come from one of them within a few taps, and no ingredient lags behind the
+// others of its source, counted by how much of it the three dishes ask for: a lopsided table keeps one dish waiting for
+// its last ingredient while the store fills with the others, and the player pays diamonds for what the taps should have
+// given.
+TEST_F(Orders, TheMeadowsSourcesGiveTheBeginnersIngredientsInStepWithWhatTheDishesAsk) {
+  constexpr int kGardenBasket = 30101, kOldStump = 30201;
+  constexpr float kMostTapsForADish = 8.0f;
+  constexpr float kMostLag = 1.25f;  // the slowest ingredient's taps against the quickest's, at one source
+  struct Source {
+    int article;
+    std::map<int, float> perTap;  // ingredient → units a tap gives, on average
+    std::map<int, int> asked;     // ingredient → units the beginner's dishes ask for, one of each dish
+  };
+  std::vector<Source> sources;
+  DropLogic logic;
+  for (const int article : {kGardenBasket, kOldStump}) {
+    Source source{article, {}, {}};
+    const int dropId = TableRow("table_article", article).Int("ClickDropId1");
+    for (const DropEntityData& row : logic.DropProbability(9999, DropInputDropData::Of(dropId)).dataList) {
+      if (row.dropItemType == GameConstants::GAMEOBJECT_ORDER_MATERIAL) source.perTap[row.tableId] += row.probaility;
+    }
+    ASSERT_FALSE(source.perTap.empty()) << article;
+    sources.push_back(source);
+  }
+  int dishes = 0;
+  for (const TableRow& order : TableRow::All("table_order")) {
+    const bool beginners = order.Int("Unlock1") == 1 && order.Int("Parameter1") >= 1 && order.Int("Parameter1") <= 3;
+    if (order.Int("OrderType") != 1 || !beginners) continue;
+    ++dishes;
+    Source* from = nullptr;
+    float taps = 0;
+    for (int i = 1; i <= 5; ++i) {
+      const int ingredient = order.Int("Item" + std::to_string(i), 0);
+      if (ingredient <= 0) continue;
+      Source* giver = nullptr;
+      for (Source& source : sources) {
+        if (source.perTap.contains(ingredient)) giver = &source;
+      }
+      ASSERT_NE(giver, nullptr) << "dish " << order.IdText() << " asks for " << ingredient << ", which no source gives";
+      EXPECT_TRUE(from == nullptr || from == giver) << "dish " << order.IdText() << " needs both sources";
+      from = giver;
+      const int units = order.Int("Num" + std::to_string(i));
+      giver->asked[ingredient] += units;
+      taps = std::max(taps, static_cast<float>(units) / giver->perTap[ingredient]);
+    }
+    EXPECT_LE(taps, kMostTapsForADish) << "dish " << order.IdText();
+  }
+  EXPECT_EQ(dishes, 3);
+  for (const Source& source : sources) {
+    float quickest = 1e9f, slowest = 0;
+    for (const auto& [ingredient, units] : source.asked) {
+      const float taps = static_cast<float>(units) / source.perTap.at(ingredient);
+      quickest = std::min(quickest, taps);
+      slowest = std::max(slowest, taps);
+    }
+    EXPECT_LE(slowest, quickest * kMostLag) << "source " << source.article;
+  }
 }
 
 }  // namespace

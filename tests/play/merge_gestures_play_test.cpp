@@ -397,6 +397,30 @@ TEST_F(MergeGestures, AnArticleThatNeverMergesSaysSoWhenLetGoOnOneLikeIt) {
   EXPECT_TRUE(tips.empty()) << tips.front();
 }
 
+// One that merges, let go on a single one like it, goes back with a word of what a merge takes, where it would
+// otherwise only jump away; dropped onto two like it that touch, it merges and says nothing.
+TEST_F(MergeGestures, TwoAlikeSayThatAMergeTakesThreeTouching) {
+  std::vector<std::string> tips;
+  AddEventListener(MSG_UI_TIPSBAR_SHOW, {&listener, [&](std::string tip) {
+                                           if (tip.find("merges in threes") != std::string::npos) tips.push_back(tip);
+                                         }});
+  Put(kPebble, {{0, 0}, {-3, 3}});
+  game.Drag({-3, 3}, {0, 0});
+  game.Settle();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_NE(tips.front().find("onto two like it that touch edge to edge"), std::string::npos) << tips.front();
+  EXPECT_EQ(game.CountOf(kPebble), 2) << "nothing merged";
+
+  tips.clear();
+  game.Put(kPebble, {-1, 0});
+  ASSERT_FALSE(game.ArticleAt({2, -2}));
+  game.Put(kPebble, {2, -2});
+  game.Drag({2, -2}, {0, 0});
+  game.Settle();
+  EXPECT_LE(game.CountOf(kPebble), 1) << "the three merged; only the one sent back before may be left";
+  EXPECT_TRUE(tips.empty()) << tips.front();
+}
+
 // Two crates stand side by side; the third is dropped on the first, so that its four cells reach both.
 TEST_F(MergeGestures, LargeArticlesMergeOverAllTheirCells) {
   Put(kCrate, {{-2, -2}, {0, -2}});
