@@ -402,13 +402,14 @@ TEST_F(MergeGestures, AnArticleThatNeverMergesSaysSoWhenLetGoOnOneLikeIt) {
 TEST_F(MergeGestures, TwoAlikeSayThatAMergeTakesThreeTouching) {
   std::vector<std::string> tips;
   AddEventListener(MSG_UI_TIPSBAR_SHOW, {&listener, [&](std::string tip) {
-                                           if (tip.find("merges in threes") != std::string::npos) tips.push_back(tip);
+                                           if (tip.find("takes three to merge") != std::string::npos)
+                                             tips.push_back(tip);
                                          }});
   Put(kPebble, {{0, 0}, {-3, 3}});
   game.Drag({-3, 3}, {0, 0});
   game.Settle();
   ASSERT_EQ(tips.size(), 1u);
-  EXPECT_NE(tips.front().find("onto two like it that touch edge to edge"), std::string::npos) << tips.front();
+  EXPECT_NE(tips.front().find("onto two that touch edge to edge"), std::string::npos) << tips.front();
   EXPECT_EQ(game.CountOf(kPebble), 2) << "nothing merged";
 
   tips.clear();
