@@ -379,6 +379,59 @@ TEST(BubblesInPlay, GoodsOfAnotherMapPoppedHereSayWhereTheyWait) {
 namespace fern {
 namespace {
 
+// A reward sent to the island while the player is elsewhere comes down among the bubbles that wait there: as the
+// island opens, the view goes to the new one and comes closer a moment, so that the player sees which it is.
+TEST(BubblesInPlay, GoodsSentToTheIslandFromElsewhereAreShownAsTheIslandOpens) {
+  constexpr int kAwardBubble = 10;
+  Playtest game;
+  ErrorLog errors;
+  game.Start();
+  game.Wait(2);
+  const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
+  std::vector<int> waiting;
+  for (const Ptr<BaseSprite>& bubble : bubbles()) waiting.push_back(bubble->SpriteID());
+  Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
+  game.WaitUntil("the old homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; }, 60);
+  game.Wait(2);
+  GameServer::GetInstance().mailPost->SendMailByArticle(HeroicInstanceLevelID, kSprig, "reward", kAwardBubble);
+  Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
+  game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 60);
+  game.WaitUntil("the island's screen comes up", [] {
+    const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+    return sight && sight->Settled();
+  });
+  const auto middle = [] { return Vec2(platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0})); };
+  const Vec2 opened = middle();
+  const float size = platform::Camera::Main()->orthographicSize;
+  Ptr<BaseSprite> arrived;
+  for (const Ptr<BaseSprite>& bubble : bubbles()) {
+    if (std::ranges::find(waiting, bubble->SpriteID()) == waiting.end()) arrived = bubble;
+  }
+  ASSERT_TRUE(arrived) << "the reward came down on the island";
+  const Vec2 at(arrived->Position());
+  ASSERT_GT(glm::length(at - opened), 0.5f) << "away from the middle of the opening view";
+  float closest = platform::Camera::Main()->orthographicSize;
+  game.WaitUntil(
+      "the view goes to the new bubble",
+      [&] {
+        closest = std::min(closest, platform::Camera::Main()->orthographicSize);
+        return glm::length(middle() - at) < 0.05f;
+      },
+      3);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "sent_to_the_island.png");
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Frames(1);
+    closest = std::min(closest, platform::Camera::Main()->orthographicSize);
+  }
+  EXPECT_EQ(Vec2(arrived->Position()), at) << "the bubble stays where it landed";
+  game.Wait(3);
+  // The island's own opening may still be easing the view out as the focus begins.
+  const float after = platform::Camera::Main()->orthographicSize;
+  EXPECT_GE(after, size) << "the view goes back out";
+  EXPECT_LT(closest, after * 0.9f) << "after coming closer a moment";
+  EXPECT_EQ(errors.text, "");
+}
+
 // The old homeland shows no currency bar: a coin tapped there pays the island's gold beans, and its icons fly into the
 // world map's button, the way to the island that counts them, rather than vanishing where they were tapped.
 TEST(BubblesInPlay, ACoinTappedOnTheOldHomelandFliesIntoTheMapButton) {

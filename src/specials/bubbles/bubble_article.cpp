@@ -13,6 +13,7 @@
 #include "core/util/game_utils.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "level/messages.h"
 #include "map/search/place_sight.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -92,11 +93,13 @@ void BubbleArticle::Update() {
   if (landInSight) LandInSight();
   if (callGeneric) {
     if (clearOfTheButtons) ComeOutFromUnderTheButtons();
+    if (bringIntoView) BringIntoView();
     return;
   }
   callGeneric = true;
   if (fromSave) BringInReach();
   if (clearOfTheButtons) ComeOutFromUnderTheButtons();
+  if (bringIntoView) BringIntoView();
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->SourceType != SPRITE_SOURCE_SHOP_BUBBLE) return;
   NumberGenerated(*record);
@@ -139,6 +142,19 @@ void BubbleArticle::LandInSight() {
   const Vec3 from = Position();
   const Vec3 to = BubbleLanding::Near(record->ID, from, SpriteID());
   if (to != from) LogicPosition().position.SetData(to);
+  bringIntoView = true;
+}
+
+// Goods sent here from elsewhere, a reward the player has just been told is on its way, come down among the bubbles
+// that already wait: the view goes to the new one where it has landed and comes closer a moment, so that the player
+// sees which it is. Several in one frame: the view goes to the first.
+void BubbleArticle::BringIntoView() {
+  const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+  if (!sight || !sight->Settled()) return;
+  bringIntoView = false;
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (!record || record->IsDroped || !record->Normal) return;
+  Notify(MSG_CAMERA_FOCUS_POSITION, Position(), true, false);
 }
 
 // A shop bubble keeps the serial number that it was given first, also across loads.

@@ -68,6 +68,7 @@ class BubbleArticle : public AirySpriteAbs {
   // Goods delivered while no view of the map showed, behind a window that stood in the main screen's place or as the
   // map loaded, come to where the player sees them once the view shows.
   void LandInSight();
+  void BringIntoView();
   int BubbleId() const;
 
   std::vector<int> itemList;       // where each item's picture stands among the children
@@ -79,6 +80,7 @@ class BubbleArticle : public AirySpriteAbs {
   bool fromSave = false;           // brought back by a save, where it may have been put down before
   bool clearOfTheButtons = false;  // it waits for the view to open over it, to come out from under the buttons
   bool landInSight = false;        // born unseen, it waits for the view to show
+  bool bringIntoView = false;      // landed unseen: the view goes to it once the island's screen stands
   BubbleType bubbleType = BubbleType::Normal;
 };
 
