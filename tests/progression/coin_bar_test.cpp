@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
 #include "platform/draw/camera.h"
@@ -77,23 +79,38 @@ TEST(CoinBar, AFlyInThatNobodyAnswersDoesNotHoldTheCountBack) {
   EXPECT_EQ(Shown(game, "Gold"), std::to_string(gold + 10));
 }
 
-// Over the cap the count is green and the cap beside it brown, both outlined in a light colour so that they read on
-// the dark pill; back at the cap the outline and the ink are the template's again.
-TEST(CoinBar, EnergyOverItsCapShowsInGreen) {
+// Over the cap the pill turns light, and on it the count is green and the cap beside it brown: both read as well as
+// a count at the cap does on the dark pill. Back at the cap the pill, the outline and the ink are the template's again.
+TEST(CoinBar, EnergyOverItsCapShowsInGreenOnALightPill) {
   MapGame game;
   UICoin& energy = *Bar().uiWorkerPhy;
-  platform::Text& label = *game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy/Text")->GetComponent<platform::Text>();
+  const Ref<platform::Node> widget = game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy");
+  platform::Text& label = *widget->Find("Text")->GetComponent<platform::Text>();
+  const Ref<platform::Node> lightPill = widget->Find("Button/img_OverCap");
+  ASSERT_TRUE(lightPill);
   const auto lightness = [](Color color) { return color.r + color.g + color.b; };
   const Color outline = label.GetUnderlay().color;
   const Color ink = label.GetColor();
   energy.UpdateText(130, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "<color=#309403>130</color>/100");
-  EXPECT_GT(lightness(label.GetUnderlay().color), 2.5f) << "a light outline";
-  EXPECT_LT(lightness(label.GetColor()), 1.5f) << "the cap's ink is dark against it";
+  EXPECT_TRUE(lightPill->ActiveInHierarchy());
+  EXPECT_LT(lightness(label.GetColor()), 1.5f) << "the cap's ink is dark on the light pill";
+  EXPECT_GT(lightness(label.GetUnderlay().color), 2.5f) << "and its outline light, as the pill is";
   energy.UpdateText(100, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "100/100");
+  EXPECT_FALSE(lightPill->ActiveSelf());
   EXPECT_EQ(label.GetUnderlay().color, outline);
   EXPECT_EQ(label.GetColor(), ink);
+
+  // As the game starts with energy over the cap: the bar opens with it so.
+  ASSERT_TRUE(CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE, 500, MonitorOperation::Plus,
+                                          BI::ObtainPath::GM, true));
+  UIManager::GetInstance().Close(UIDefine::UIHeroCoinBarView);
+  game.Wait(1);
+  UIManager::GetInstance().Open(UIDefine::UIHeroCoinBarView);
+  game.Wait(1);
+  EXPECT_THAT(Shown(game, "WorkPhy"), testing::StartsWith("<color=#309403>"));
+  EXPECT_TRUE(lightPill->ActiveInHierarchy());
 }
 
 // From the left to the right edge of a widget and what stands out of it, on the screen.

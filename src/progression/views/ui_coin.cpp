@@ -65,17 +65,26 @@ void UICoin::UpdateText(int current, int max) const {
   } else {
     SetText("Text", Format("{0}/{1}", current, max));
   }
-  // Over the cap the green count takes a light outline, as it would not read on the dark pill with the dark one, and
-  // the cap beside it turns brown, as white would not read on the light outline.
+  // Over the cap the pill turns light, as the green count would not read on the dark one: the count green on cream,
+  // the cap beside it brown, outlined in cream; back at the cap the dark pill and the template's ink and outline.
   if (!capped) return;
   const Ref<platform::Text> label = Get<platform::Text>("Text");
   if (!label) return;
   if (!authoredOutline) authoredOutline = label->GetUnderlay();
   if (!authoredInk) authoredInk = label->GetColor();
+  const bool over = current > max;
   platform::Underlay outline = *authoredOutline;
-  if (current > max) outline.color = kOverCapOutline;
+  if (over) outline.color = kOverCapOutline;
   label->SetUnderlay(outline);
-  label->SetColor(current > max ? kOverCapInk.WithAlpha(authoredInk->a) : *authoredInk);
+  label->SetColor(over ? kOverCapInk.WithAlpha(authoredInk->a) : *authoredInk);
+  overCap = over;
+  ShowOverCapPill();
+}
+
+// Also every frame, as what builds the bar may set its parts as the template has them after a count was shown.
+void UICoin::ShowOverCapPill() const {
+  const Ref<platform::Node> pill = TryChild("Button/img_OverCap");
+  if (pill && pill->ActiveSelf() != overCap) pill->SetActive(overCap);
 }
 
 void UICoin::SetEnableClick(bool enable, std::string_view tipsKey, std::string_view tipsParameter) {
@@ -91,6 +100,7 @@ float UICoin::CalcAnimationTime(int diff) {
 }
 
 void UICoin::CountStep(float deltaTime) {
+  ShowOverCapPill();
   if (animationInfos.empty()) {
     StopEffect();
     return;

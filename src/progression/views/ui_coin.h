@@ -16,7 +16,7 @@ namespace fern {
 
 namespace platform {
 class ParticleSystem;
-}
+}  // namespace platform
 
 // One count that a widget of the currency bar runs up or down to.
 struct UIAnimationInfo {
@@ -60,6 +60,7 @@ class UICoin : public UIElement {
 
  protected:
   void CountStep(float deltaTime);
+  void ShowOverCapPill() const;
 
  private:
   void PlayEffect();
@@ -71,6 +72,7 @@ class UICoin : public UIElement {
   bool m_enableClick = true;
   mutable std::optional<platform::Underlay> authoredOutline;  // the count's outline as the template gives it
   mutable std::optional<Color> authoredInk;                   // and its colour
+  mutable bool overCap = false;                               // the count shown is over its cap
   std::string m_tipsKey;
   std::string m_tipsParameter;
 };
