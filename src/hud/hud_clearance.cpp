@@ -17,6 +17,7 @@
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "merge/articles/article_simple_move.h"
 #include "merge/normal_article.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -30,6 +31,7 @@
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
 #include "specials/bubbles/bubble_landing.h"
+#include "sprites/article_sprite.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
@@ -500,6 +502,12 @@ std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, cons
     if (function != 0) {
       const Ptr<NormalArticle> article = sprites->GetSprite<NormalArticle>(*spriteId);
       if (!article || !article->HasFunction(function)) continue;
+    }
+    // What the finger drags stands nowhere yet, and may be on its way to what stands over it, as a dish to its
+    // customer's mark: a widget that gave way to it would run from the drop meant for it.
+    if (const auto* article = dynamic_cast<const ArticleSprite*>(sprite.Get());
+        article && article->ArticleMove() && article->ArticleMove()->Carried()) {
+      continue;
     }
     if (!near.Contains(Vec2(camera.WorldToScreenPoint(sprite->Position())))) continue;
     const Ref<platform::Node> drawn = sprite->Graphic() ? sprite->Graphic()->GetSceneObject() : nullptr;

@@ -23,6 +23,8 @@ class ArticleSimpleMove : public Object {
   void Update();
   // Whether an update would do nothing until the finger comes back.
   bool Idle() const;
+  // Whether a finger is dragging the article: its picture is on its way to wherever it is let go.
+  bool Carried() const { return hasTouch && !hasReleased; }
 
   Vec3 GetMoveTarget() const { return worldPos; }
 
