@@ -53,6 +53,8 @@ constexpr float kGlideLatestLift = 0.1f;
 // The spring back to the extents, and the distance at which it snaps.
 constexpr float kSpringRate = 5;
 constexpr float kSpringSnapSqr = 0.01f;
+// How far, in world units, the view may have come from where the map opened and still be the one it opened with.
+constexpr float kOpenedStill = 1e-3f;
 // Scrolling while a sprite is dragged near an edge: the band, as a share of the screen, and the step in pixels.
 constexpr float kEdgeBand = 0.1f;
 constexpr float kEdgeStep = 20;
@@ -168,7 +170,7 @@ void CameraController::Update() {
     frameTween.Kill();
     frameTween = nullptr;
   }
-  if (InCutscene()) StopFraming();
+  if (InCutscene() || OpeningLapsed()) StopFraming();
   // The window changed its shape: the buttons stand elsewhere over the map.
   if (framed && !Framing() && platform::Screen::Size() != framedSize) {
     const Area area = *std::exchange(framed, std::nullopt);
@@ -242,7 +244,9 @@ void CameraController::Pinch(float distance) {
 
 void CameraController::FocusOn(Vec3 world, bool changeSize) {
   if (inTweener || !camera) return;
-  // A frame that runs gives way, and one that waits looks again once the focus has ended.
+  // A frame that runs gives way, and one that waits looks again once the focus has ended; but the map's first view is
+  // no longer the one the player is shown.
+  if (frameOnce) StopFraming();
   frameTween.Kill();
   frameTween = nullptr;
   // The view now goes to what the focus looks at, not to what was brought clear before.
@@ -323,8 +327,13 @@ void CameraController::SpringBack() {
   const Vec2 position = Position();
   const Vec2 inside = Clamp(position, 0);
   if (inside == position) return;
-  if (SqrLength(inside - position) < kSpringSnapSqr) return MoveTo(inside);
-  MoveTo(glm::mix(position, inside, std::min(platform::Clock::DeltaTime() * kSpringRate, 1.0f)));
+  if (SqrLength(inside - position) < kSpringSnapSqr) {
+    MoveTo(inside);
+  } else {
+    MoveTo(glm::mix(position, inside, std::min(platform::Clock::DeltaTime() * kSpringRate, 1.0f)));
+  }
+  // Coming back within the extents leaves the view the one the map opened with.
+  if (frameOnce) openedAt = Position();
 }
 
 // The buttons and panels of the screens over a map, and how deep they reach in from each edge.
@@ -407,11 +416,13 @@ void CameraController::FrameOpening(const Area& area, const Points& sight, const
   FrameBehindWindows(area, sight);
   frameAllowed = allowed;
   frameOnce = true;
+  openedAt = Position();
+  openedSize = camera ? camera->orthographicSize : 0;
 }
 
 void CameraController::UpdatePaused() {
   if (!camera || !frameArea || !frameThrough) return;
-  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene() || InCutscene())
+  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene() || InCutscene() || OpeningLapsed())
     return StopFraming();
   if (FreeToFrame()) TryFrame();
 }
@@ -446,6 +457,16 @@ bool CameraController::FreeToFrame() const {
   if (GameConstants::LockMap()) return false;
   const Tutorial& guide = Tutorial::GetInstance();
   return !guide.InTutorial() && !guide.InOperScene();
+}
+
+// The map's first view is slid only while it is still the one the map opened with, and nothing else has held the
+// camera since: once a guide has run, a focus has gone elsewhere, or anything has moved the view or changed its size,
+// the player has been shown the map from there, and a slide that came after would move it under their eyes.
+bool CameraController::OpeningLapsed() const {
+  if (!frameOnce || !camera) return false;
+  const Tutorial& guide = Tutorial::GetInstance();
+  if (guide.InTutorial() || guide.InOperScene() || inTweener) return true;
+  return glm::distance(Position(), openedAt) > kOpenedStill || std::abs(camera->orthographicSize - openedSize) > 1e-4f;
 }
 
 // The map's camera stands on its own; a cutscene hangs it under its scene while it plays.

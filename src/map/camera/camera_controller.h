@@ -133,6 +133,8 @@ class CameraController : public Object {
   bool FreeToFrame() const;
   // A cutscene has taken the camera for its own tracks: nothing here moves it then.
   bool InCutscene() const;
+  // The map's first view has been held or moved by something else since it was asked to slide.
+  bool OpeningLapsed() const;
   bool OnButton(Vec2 screen) const;
   void TryFrame();
   std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight,
@@ -168,7 +170,9 @@ class CameraController : public Object {
   std::optional<Area> frameArea;
   Points frameSight;
   Allowed frameAllowed;
-  bool frameOnce = false;                // the request is not carried out again after a change of the window's shape
+  bool frameOnce = false;  // the request is not carried out again after a change of the window's shape
+  Vec2 openedAt{0};        // where the view stood as the map opened, for a request made then
+  float openedSize = 0;
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
   // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
