@@ -281,7 +281,6 @@ void GameLevelEvent::BindBus() {
   busListeners.Add(MSG_SPINE_CONVERSION_DATA, {this, &GameLevelEvent::GetActivityOrderConversionData});
   busListeners.Add(MSG_SPINE_ORDER_CHANGE_SKIN, {this, &GameLevelEvent::SpineOrderChangeSkin});
   busListeners.Add(MSG_UI_VIEW_OPEN, {this, &GameLevelEvent::FrameCustomersBesideNewTasks});
-  busListeners.Add(MSG_GAME_LEVEL_LOADED, {this, &GameLevelEvent::FrameOpeningView});
   BindPlots();
 }
 

@@ -283,10 +283,6 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // Whether an article of this table id is what a build leaves, as a cottage is its plot's or its frame's.
   bool LeftByABuild(int tableId) const;
   void FramePlot(int groupId);
-  // As a map opens where its level sets the view, what the player taps there first (the helpers' hut, a hero and the
-  // bubble over it) is slid out from under the buttons where they stand over it.
-  void FrameOpeningView(int levelId);
-  bool KeepsTheDriftersClear(Vec2 shift) const;
   // When new tasks come into the column down the left, the customers in sight are kept clear of the rows they bring.
   void FrameCustomersBesideNewTasks(const std::string& view);
   // After a focus move to a sprite (kNoSprite for none) or a point, the camera brings it clear of the interface.

@@ -30,7 +30,6 @@
 #include "level/level_system.h"
 #include "level/messages.h"
 #include "map/asset/level_configuration.h"
-#include "map/asset/level_event_data.h"
 #include "map/camera/camera_controller.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
@@ -58,7 +57,6 @@
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "progression/messages.h"
-#include "specials/drift_lane.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "sprites/sprite_tag.h"
@@ -79,8 +77,6 @@ constexpr Vec2 kOpenedReach(2, 1.5f);
 constexpr Vec2 kFocusedReach(1, 0.75f);
 // How near, in pixels, a task's row to come may stand to a customer before the view brings the customer clear of it.
 constexpr float kRowClearance = 12;
-// Points looked at along a drifter's way across the screen.
-constexpr int kDriftSamples = 200;
 
 // What a tap on the widget can do now: open the plot, or offer it for its price.
 bool OffersOpening(UnlockPlotState state) {
@@ -276,98 +272,6 @@ void GameLevelEvent::FramePlot(int groupId) {
          return parts;
        }},
       {this, [this]() { return PlacesInReach(); }});
-}
-
-// Home Island and the old homeland open where their levels set the view, and there the buttons along the top and down
-// the right may stand over what the player comes back to tap: the hut where the helpers rest, with its widgets, first;
-// then the heroes in sight, each with the bubble and the words over it, the nearest the middle of the screen first, as
-// many as can be seen together. Only what the opening view shows is looked at, and only where a button stands over one
-// of them does the view move at all. The level chose that view for the sea's drifters too: a pan that would take a
-// bottle's way under a button, where it passed clear, is not taken. The view is chosen behind the windows that greet
-// the player, so that it stands still once they are put away. Not while a guide runs, which holds the camera, nor once
-// a cutscene has taken it, nor after the player has moved the view.
-void GameLevelEvent::FrameOpeningView(int levelId) {
-  if ((levelId != GameConstants::HeroicInstanceLevelID && levelId != GameConstants::HomeLandLevelID) ||
-      !cameraController || Tutorial::GetInstance().InTutorial())
-    return;
-  const auto tapped = [this]() {
-    std::vector<Rect> parts;
-    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-    const Ref<platform::Camera> camera = platform::Camera::Main();
-    if (!sceneMgr || !sceneMgr->map || !sprites || !camera) return parts;
-    const Vec2 screen = platform::Screen::Size();
-    const auto seen = [&](Vec2 world) { return Vec2(camera->WorldToScreenPoint(Vec3(world, 0))); };
-    const auto onScreen = [&](const Rect& world) {
-      const Vec2 low = seen(world.Min());
-      const Vec2 high = seen(world.Max());
-      return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-    };
-    const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
-    bool covered = false;
-    std::optional<Rect> hut;
-    std::vector<std::pair<float, Rect>> heroes;
-    for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-      const Ptr<NormalArticle> article = sprites->GetSprite<NormalArticle>(sprite->SpriteID());
-      const bool rests = article && article->HasFunction(GameConstants::ARTICLE_FUNCTION_SLEEP);
-      if (!rests && !sprite->IsType(GameConstants::SPRITE_CHARACTER_HERO)) continue;
-      const Ref<platform::Node>& node = sprite->SpriteSceneObject();
-      std::optional<Rect> shown = node && node->ActiveInHierarchy() ? PoseArea(*node) : std::nullopt;
-      if (!shown) continue;
-      const Vec2 middle = seen(shown->Center());
-      if (middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) continue;
-      for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
-        const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
-        if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
-        if (const std::optional<Rect> drawn = DrawnArea(*go)) shown = Union(*shown, *drawn);
-      }
-      const Rect drawn = onScreen(*shown);
-      covered = covered || std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(drawn); });
-      if (rests && !hut) {
-        hut = shown;
-      } else {
-        heroes.emplace_back(SqrLength(middle - screen / 2.0f), *shown);
-      }
-    }
-    // Where nothing of it is under a button, the level's own view stands.
-    if (!covered) return parts;
-    std::ranges::sort(heroes, {}, [](const std::pair<float, Rect>& hero) {
-      return std::tuple(hero.first, hero.second.x, hero.second.y);
-    });
-    if (hut) parts.push_back(*hut);
-    for (const auto& [distance, hero] : heroes) parts.push_back(hero);
-    return parts;
-  };
-  cameraController->FrameOpening({this, tapped}, {this, [this]() { return PlacesInReach(); }},
-                                 {this, [this](Vec2 shift) { return KeepsTheDriftersClear(shift); }});
-}
-
-// Whether the ways that the sea's drifters take across the map, as the screen shows them now, pass as clear of the
-// buttons once the view has moved them by `shift` pixels: a way that passes clear now must stay clear.
-bool GameLevelEvent::KeepsTheDriftersClear(Vec2 shift) const {
-  const Ref<platform::Camera> camera = platform::Camera::Main();
-  if (!camera || !sceneMgr || !sceneMgr->map) return true;
-  const LevelPersistentController* save = DataController();
-  const auto seen = [&](Vec3 world) { return Vec2(camera->WorldToScreenPoint(Vec3(Vec2(world), 0))); };
-  // A drifter's picture, about an article's size.
-  const Vec2 size = glm::abs(seen(Vec3(1, 1, 0)) - seen(Vec3(0)));
-  const std::vector<Rect> parts = HUDManager::GetInstance().ScreenParts();
-  const Vec2 screen = platform::Screen::Size();
-  const Rect whole{0, 0, screen.x, screen.y};
-  const auto staysClear = [&](Vec3 start, Vec3 end) {
-    const Vec2 from = seen(start);
-    const Vec2 to = seen(end);
-    if (DriftLane::Hidden(from, to, size, parts, whole, kDriftSamples) > 0) return true;
-    return DriftLane::Hidden(from + shift, to + shift, size, parts, whole, kDriftSamples) == 0;
-  };
-  for (const LevelEventData& event : Logic().levelConfig->levelAsset->level.events) {
-    if (event.eventType != MapEventType::GoneWithWind || event.pathcs != CoordinateSystem::World) continue;
-    if (!staysClear(event.startPosition, event.endPosition)) return false;
-    for (const LevelEventPath& path : event.extraPaths) {
-      if (save && !save->IsUnlocked(path.groupId)) continue;
-      if (!staysClear(path.start, path.end)) return false;
-    }
-  }
-  return true;
 }
 
 // The new task's card brings rows into the task column down the left, whose counts take a press, so that a customer

@@ -31,7 +31,6 @@
 #include "map/plots/group_logic.h"
 #include "map/plots/views/hud_unlock_plot.h"
 #include "merge/normal_article.h"
-#include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
@@ -49,7 +48,6 @@
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
 #include "tasks/views/ui_daily_task_view.h"
-#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_base_view.h"
@@ -1260,86 +1258,6 @@ TEST(HUDClearance, AMinersBoardGivesWayToWhatThePlayerReachesForOnAWidePhone) { 
 TEST(HUDClearance, AMinersBoardGoesWithItsMinerAsTheMapIsPannedOnASmallLaptop) { BoardPannedAway(1024, 640); }
 TEST(HUDClearance, AMinersBoardGoesWithItsMinerAsTheMapIsPannedAt4x3) { BoardPannedAway(1024, 768); }
 TEST(HUDClearance, AMinersBoardGoesWithItsMinerAsTheMapIsPannedOnAWidePhone) { BoardPannedAway(1280, 720); }
-
-// Where the helpers' hut stands drawn on the screen, with its widgets.
-std::optional<Rect> HutOnScreen(const BaseSprite& hut) {
-  const Ref<platform::Node> node = hut.Graphic() ? hut.Graphic()->GetSceneObject() : nullptr;
-  const Ref<platform::Camera> camera = platform::Camera::Main();
-  if (!node || !camera) return std::nullopt;
-  std::optional<Rect> drawn;
-  for (const Ref<platform::Renderer>& renderer : node->GetComponentsInChildren<platform::Renderer>()) {
-    if (!renderer->IsActiveAndEnabled()) continue;
-    const Vec2 low = camera->WorldToScreenPoint(Vec3(renderer->Bounds().Min(), 0));
-    const Vec2 high = camera->WorldToScreenPoint(Vec3(renderer->Bounds().Max(), 0));
-    const Rect seen = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-    drawn = drawn ? platform::Union(*drawn, seen) : seen;
-  }
-  for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(hut.SpriteID())) {
-    if (!widget || !widget->IsShowing() || !widget->HudObject()->ActiveInHierarchy()) continue;
-    if (const std::optional<Rect> shown = OnScreen(*widget)) drawn = drawn ? platform::Union(*drawn, *shown) : *shown;
-  }
-  return drawn;
-}
-
-// The player comes back to an island whose helpers' hut stands where the island opens under the buttons along the
-// top or down a side: once the island is up, the hut stands whole on the screen and clear of every button, on every
-// window shape. Where the hut stands in the clear, the island opens as its level sets the view.
-TEST(HUDClearance, TheHelpersHutStandsClearOfTheButtonsWhenTheIslandOpensAgain) {
-  constexpr int kHut = 60301;
-  // A meadow nine cells across that opens close up on its lower half: its upper cells lie under the top of the screen.
-  // The bare meadow opens whole, its middle in the clear.
-  std::string meadow = "camera at=0,-1.5 size=3 min=-9,-6 max=9,8\ngrid\n";
-  for (int row = 0; row < 9; ++row) meadow += "  g g g g g g g g g\n";
-  meadow += "g dead=tile_dead_1 ground=tile_grass_1\n";
-  for (const Vec2 size : {Vec2(1024, 640), Vec2(1280, 720), Vec2(1024, 768)})
-    for (const bool underAButton : {true, false}) {
-      SCOPED_TRACE(Format("{0}x{1} under a button {2}", size.x, size.y, underAButton));
-      const MapSetup setup{.level = underAButton ? meadow : std::string(),
-                           .dataFolder = platform::Files::MakeTemporaryFolder()};
-      InAnotherRun([&] {
-        platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        MapGame game(setup);
-        game.Wait(1);
-        std::optional<Cell> spot;
-        if (underAButton) {
-          const Ref<platform::Camera> camera = platform::Camera::Main();
-          for (int y = 4; y >= -4 && !spot; --y)
-            for (int x = -4; x <= 4 && !spot; ++x) {
-              const Vec2 at(camera->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld({x, y})));
-              if (!ButtonsUnder({at.x - 1, at.y - 1, 2, 2}).empty()) spot = Cell(x, y);
-            }
-          ASSERT_TRUE(spot) << "no cell of the meadow under a button";
-        } else {
-          spot = Cell(0, 0);
-        }
-        const Ptr<BaseSprite> hut = game.Put(kHut, *spot);
-        game.Wait(1);
-        const std::optional<Rect> drawn = HutOnScreen(*hut);
-        ASSERT_TRUE(drawn);
-        ASSERT_EQ(ButtonsUnder(*drawn).empty(), !underAButton) << "where the hut was put";
-        game.Quit();
-      });
-      InAnotherRun([&] {
-        platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        MapGame game(setup);
-        game.Frames(1);
-        const Vec2 opened(platform::Camera::Main()->GetNode().Position());
-        game.Wait(3);
-        const std::vector<Ptr<BaseSprite>> huts = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kHut);
-        ASSERT_EQ(huts.size(), 1u);
-        if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots)
-          game.Shot(std::filesystem::path(shots) / Format("hut_{0}x{1}_{2}.png", size.x, size.y, underAButton));
-        const std::optional<Rect> drawn = HutOnScreen(*huts.front());
-        ASSERT_TRUE(drawn);
-        const Vec2 screen = platform::Screen::Size();
-        EXPECT_TRUE(drawn->x >= 0 && drawn->y >= 0 && drawn->Max().x <= screen.x && drawn->Max().y <= screen.y)
-            << "off the screen at " << drawn->x << "," << drawn->y;
-        EXPECT_EQ(ButtonsUnder(*drawn), std::vector<std::string>());
-        if (!underAButton)
-          EXPECT_EQ(Vec2(platform::Camera::Main()->GetNode().Position()), opened) << "the view as the level sets it";
-      });
-    }
-}
 
 }  // namespace
 }  // namespace fern

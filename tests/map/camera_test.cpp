@@ -116,28 +116,6 @@ TEST_F(MapCamera, AFocusMovesZoomsAndComesBack) {
   EXPECT_EQ(backs, 1);
 }
 
-// The slide of a map's first view, asked for as it opens, lapses once a focus has taken the camera while the slide
-// waited: after the focus the view stays where it came back to, rather than sliding to the first view's request.
-TEST_F(MapCamera, TheFirstViewsSlideLapsesOnceAFocusHasTakenTheCamera) {
-  const Vec2 screen = platform::Screen::Size();
-  const float right = screen.x / 2 / kPixelsPerUnit;
-  // Just past the right edge of the first view: the slide would bring it in.
-  const auto beyond = [right] { return std::vector<Rect>{Rect{right + 0.5f, 0, 1, 1}}; };
-  const CameraController::Allowed any = {controller.Get(), [](Vec2) { return true; }};
-  for (const bool focused : {false, true}) {
-    SCOPED_TRACE(focused ? "a focus first" : "left alone");
-    camera->GetNode().SetPosition({0, 0, -10});
-    controller->FrameOpening({controller.Get(), beyond}, {}, any);
-    if (focused) controller->FocusOn(Vec3(-3, -2, 0), false);
-    Ticks(120);
-    if (focused) {
-      EXPECT_EQ(At(), Vec2(-3, -2)) << "the view stays where the focus left it";
-    } else {
-      EXPECT_GT(At().x, 1) << "the first view slides to bring it in";
-    }
-  }
-}
-
 TEST_F(MapCamera, ALockedMapRefusesToPan) {
   Subscriptions subscriptions;
   Ptr<Object> owner = Make<Object>();

@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "base/format.h"
-#include "config/levels/level_config.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
-#include "map/asset/level_configuration.h"
 #include "map/global_grid.h"
-#include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
@@ -182,13 +179,7 @@ void ReapWhereBalesAreHardToSee(int width) {
   platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
   game.Start();
   game.Wait(3);
-  // The hard places are looked for from the view where the level opens the island, which the helpers' hut under the
-  // buttons along the top may have slid the view from: it is put back there.
-  platform::Node& eye = platform::Camera::Main()->GetNode();
-  const Vec2 opening = GameServer::GetInstance().mapProxy->Logic().levelConfig->levelAsset->level.cameraPosition;
-  eye.SetPosition(Vec3(opening, eye.Position().z));
-  game.Wait(0.5f);
-  // That view keeps the island's ground out from under the buttons; the player pans it under them, from a free
+  // The first view keeps the island's ground out from under the buttons; the player pans it under them, from a free
   // cell near the middle of the screen: on a narrow screen up to the buttons at the top left, whose panels take more
   // of it there, though drawn smaller; on a wide one, where that pan brings the basket, the hatchling and the pine
   // under the top left rather than free ground, to the buttons down the right.

@@ -53,8 +53,6 @@ constexpr float kGlideLatestLift = 0.1f;
 // The spring back to the extents, and the distance at which it snaps.
 constexpr float kSpringRate = 5;
 constexpr float kSpringSnapSqr = 0.01f;
-// How far, in world units, the view may have come from where the map opened and still be the one it opened with.
-constexpr float kOpenedStill = 1e-3f;
 // Scrolling while a sprite is dragged near an edge: the band, as a share of the screen, and the step in pixels.
 constexpr float kEdgeBand = 0.1f;
 constexpr float kEdgeStep = 20;
@@ -170,7 +168,6 @@ void CameraController::Update() {
     frameTween.Kill();
     frameTween = nullptr;
   }
-  if (InCutscene() || OpeningLapsed()) StopFraming();
   // The window changed its shape: the buttons stand elsewhere over the map.
   if (framed && !Framing() && platform::Screen::Size() != framedSize) {
     const Area area = *std::exchange(framed, std::nullopt);
@@ -244,9 +241,7 @@ void CameraController::Pinch(float distance) {
 
 void CameraController::FocusOn(Vec3 world, bool changeSize) {
   if (inTweener || !camera) return;
-  // A frame that runs gives way, and one that waits looks again once the focus has ended; but the map's first view is
-  // no longer the one the player is shown.
-  if (frameOnce) StopFraming();
+  // A frame that runs gives way, and one that waits looks again once the focus has ended.
   frameTween.Kill();
   frameTween = nullptr;
   // The view now goes to what the focus looks at, not to what was brought clear before.
@@ -327,13 +322,8 @@ void CameraController::SpringBack() {
   const Vec2 position = Position();
   const Vec2 inside = Clamp(position, 0);
   if (inside == position) return;
-  if (SqrLength(inside - position) < kSpringSnapSqr) {
-    MoveTo(inside);
-  } else {
-    MoveTo(glm::mix(position, inside, std::min(platform::Clock::DeltaTime() * kSpringRate, 1.0f)));
-  }
-  // Coming back within the extents leaves the view the one the map opened with.
-  if (frameOnce) openedAt = Position();
+  if (SqrLength(inside - position) < kSpringSnapSqr) return MoveTo(inside);
+  MoveTo(glm::mix(position, inside, std::min(platform::Clock::DeltaTime() * kSpringRate, 1.0f)));
 }
 
 // The buttons and panels of the screens over a map, and how deep they reach in from each edge.
@@ -394,8 +384,6 @@ void CameraController::Frame(const Area& area, const Points& sight) {
   frameTween = nullptr;
   frameArea = area;
   frameSight = sight;
-  frameAllowed = {};
-  frameOnce = false;
   frameBehind.clear();
   frameThrough = false;
   looks.clear();
@@ -412,18 +400,9 @@ void CameraController::FrameBehindWindows(const Area& area, const Points& sight)
   frameThrough = true;
 }
 
-void CameraController::FrameOpening(const Area& area, const Points& sight, const Allowed& allowed) {
-  FrameBehindWindows(area, sight);
-  frameAllowed = allowed;
-  frameOnce = true;
-  openedAt = Position();
-  openedSize = camera ? camera->orthographicSize : 0;
-}
-
 void CameraController::UpdatePaused() {
   if (!camera || !frameArea || !frameThrough) return;
-  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene() || InCutscene() || OpeningLapsed())
-    return StopFraming();
+  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene()) return StopFraming();
   if (FreeToFrame()) TryFrame();
 }
 
@@ -438,8 +417,6 @@ bool CameraController::FingerDown() {
 
 void CameraController::StopFraming() {
   frameArea.reset();
-  frameAllowed = {};
-  frameOnce = false;
   framed.reset();
   frameBehind.clear();
   frameThrough = false;
@@ -458,19 +435,6 @@ bool CameraController::FreeToFrame() const {
   const Tutorial& guide = Tutorial::GetInstance();
   return !guide.InTutorial() && !guide.InOperScene();
 }
-
-// The map's first view is slid only while it is still the one the map opened with, and nothing else has held the
-// camera since: once a guide has run, a focus has gone elsewhere, or anything has moved the view or changed its size,
-// the player has been shown the map from there, and a slide that came after would move it under their eyes.
-bool CameraController::OpeningLapsed() const {
-  if (!frameOnce || !camera) return false;
-  const Tutorial& guide = Tutorial::GetInstance();
-  if (guide.InTutorial() || guide.InOperScene() || inTweener) return true;
-  return glm::distance(Position(), openedAt) > kOpenedStill || std::abs(camera->orthographicSize - openedSize) > 1e-4f;
-}
-
-// The map's camera stands on its own; a cutscene hangs it under its scene while it plays.
-bool CameraController::InCutscene() const { return camera && camera->GetNode().Parent(); }
 
 // Whether a button of the interface lies under a point of the screen.
 bool CameraController::OnButton(Vec2 look) const {
@@ -542,24 +506,17 @@ void CameraController::TryFrame() {
 
   const std::vector<Rect> parts = (*frameArea)();
   if (parts.empty()) return StopFraming();
-  const std::optional<Vec2> to =
-      !lookingThrough && OnButton(screen / 2.0f)
-          ? std::nullopt
-          : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>(), frameAllowed);
+  const std::optional<Vec2> to = !lookingThrough && OnButton(screen / 2.0f)
+                                     ? std::nullopt
+                                     : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
   if (!to) return wait();
-  if (frameOnce) {
-    framed.reset();
-  } else {
-    framed = *frameArea;
-    framedSight = frameSight;
-    framedSize = screen;
-  }
+  framed = *frameArea;
+  framedSight = frameSight;
+  framedSize = screen;
   looks.clear();
   frameArea.reset();
   frameBehind.clear();
   frameThrough = false;
-  frameAllowed = {};
-  frameOnce = false;
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
@@ -572,8 +529,8 @@ void CameraController::TryFrame() {
 // each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
 // for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
 // lies over the map.
-std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight,
-                                                 const Allowed& allowed) const {
+std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
+                                                 const std::vector<Place>& sight) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -703,22 +660,18 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
   };
 
   // The first part whole, with the others that fit beside it; or else a look's square round its middle.
-  const auto mayTake = [&](const std::optional<Vec2>& pan) { return pan && (!allowed || allowed(*pan)); };
   Rect first = onScreen(world.front());
   std::optional<Vec2> shift = shiftFor(first);
-  // Where the pan that the first part needs is refused, the view stays.
-  if (shift && !mayTake(shift)) return from;
   if (shift) {
     for (size_t more = 1; more < world.size(); ++more) {
       const Rect together = boundAround(first, onScreen(world[more]));
-      if (const std::optional<Vec2> wider = shiftFor(together); mayTake(wider)) {
+      if (const std::optional<Vec2> wider = shiftFor(together)) {
         first = together;
         shift = wider;
       }
     }
     return centreFor(*shift);
   }
-  if (allowed) return from;
   const Rect middle{first.Center().x - step.x, first.Center().y - step.y, 2 * step.x, 2 * step.y};
   if (const std::optional<Vec2> near = shiftFor(middle)) return centreFor(*near);
   return Clamp(centreFor(screen / 2.0f - first.Center()), 0);

@@ -68,9 +68,6 @@ class CameraController : public Object {
   };
   using Area = Delegate<std::vector<Rect>()>;
   using Points = Delegate<std::vector<Place>()>;
-  // Whether the view may move so that what the screen shows shifts by so many pixels: a pan that would take something
-  // the map keeps in the clear under a button is left untaken.
-  using Allowed = Delegate<bool(Vec2)>;
   void Frame(const Area& area, const Points& sight = {});
   // The same for what comes within reach by the way, while the player may be busy elsewhere: when it comes behind a
   // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
@@ -80,10 +77,6 @@ class CameraController : public Object {
   // over the map: behind them the view is chosen from the screen's own buttons and taken at once, so that it is
   // settled when they are put away, and nothing slides under the finger that then reaches for what was opened.
   void FrameBehindWindows(const Area& area, const Points& sight = {});
-  // The same for a map's first view, once: a pan that `allowed` refuses is not taken (the first part then stays where
-  // it is, and the others come only as far as it lets them), nor is the view framed again when the window changes
-  // its shape later, so that the view stays where the player found it.
-  void FrameOpening(const Area& area, const Points& sight, const Allowed& allowed);
   // While the map is paused under a window: only a view chosen behind the windows is taken.
   void UpdatePaused();
   // A request waits, or its pan runs.
@@ -131,14 +124,9 @@ class CameraController : public Object {
   Vec2 Clamp(Vec2 position, float margin) const;
   platform::Tween TweenSize(float size, float seconds);
   bool FreeToFrame() const;
-  // A cutscene has taken the camera for its own tracks: nothing here moves it then.
-  bool InCutscene() const;
-  // The map's first view has been held or moved by something else since it was asked to slide.
-  bool OpeningLapsed() const;
   bool OnButton(Vec2 screen) const;
   void TryFrame();
-  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight,
-                                 const Allowed& allowed) const;
+  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight) const;
   void StopFraming();
 
   Ref<platform::Camera> camera;
@@ -169,10 +157,6 @@ class CameraController : public Object {
   float lastPanStep = 0;
   std::optional<Area> frameArea;
   Points frameSight;
-  Allowed frameAllowed;
-  bool frameOnce = false;  // the request is not carried out again after a change of the window's shape
-  Vec2 openedAt{0};        // where the view stood as the map opened, for a request made then
-  float openedSize = 0;
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
   // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
