@@ -1335,8 +1335,8 @@ TEST(ActivityLevel, AMysteryJarBoughtThroughTheStoreArrivesOnce) {
 }
 
 // The free jar's glass float lands on the tide pools; with the one float that the pools start with, it completes the
-// old sailor's order of two, and his trade window opens by itself, in its turn: once the jars have closed, not over
-// them. The float is his to take: a trade takes both.
+// old sailor's order of two, and his trade window opens by itself over the jars. The float is his to take: a trade
+// takes both.
 TEST(ActivityLevel, TheFreeJarsFloatLandsAndCompletesTheSailorsOrder) {
   Playtest game({.dataFolder = Scheduled()});
   EnterTidePools(game);
@@ -1345,11 +1345,6 @@ TEST(ActivityLevel, TheFreeJarsFloatLandsAndCompletesTheSailorsOrder) {
   game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });
   game.Wait(1);
   game.Tap("UIMysteryJarView/Panel/ItemContent/Item_0/img_FrontSide/UIBuyButton");
-  game.WaitUntil("the jar's float", [] { return LivingOf(kFloat) == 2; }, 5);
-  game.Wait(2);
-  EXPECT_TRUE(IsOpen(UIDefine::UIMysteryJarView));
-  EXPECT_FALSE(IsOpen(UIDefine::UIActivityOrderConversionView)) << "the trade waits for the jars";
-  game.Tap("UIMysteryJarView/Panel/ItemContent/btn_Close");
   game.WaitUntil("the sailor's trade", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); }, 5);
   EXPECT_EQ(LivingOf(kFloat), 2) << "the jar's float is on the map";
   EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kTide, 310201), 1);

@@ -560,8 +560,8 @@ TEST_F(CheckInInPlay, TheGoldenTrackBoughtShowsItsDaysUnlockedAtOnce) {
 }
 
 // The golden track bought, its first day's goods fly from the window into their bubble. An offer that the purchase
-// brings, as one that the diamonds spent set off, waits in the island's queue behind the check-in and until they have
-// flown in, rather than open over them as though they were what the diamonds bought.
+// brings, as one that the diamonds spent set off, waits in the island's queue until they have flown in, rather than
+// open over them as though they were what the diamonds bought.
 TEST_F(CheckInInPlay, AnOfferThatTheGoldenTrackBringsWaitsForItsGoodsToFlyIn) {
   MapGame game(kCheckInOpen);
   TakeToday(game);
@@ -585,12 +585,8 @@ TEST_F(CheckInInPlay, AnOfferThatTheGoldenTrackBringsWaitsForItsGoodsToFlyIn) {
                                             }});
   game.Tap("UICheckInView/UIBuyButton");
   game.WaitUntil("the goods fly", [&] { return offer.flights > 0; }, 5);
-  // It waits its turn behind the check-in, too, which the player closes as the goods set off.
-  game.Frames(1);
-  EXPECT_FALSE(Open(UIDefine::UITriggerPackView));
-  UIManager::GetInstance().Close(UIDefine::UICheckInView);
   // A flight into the bubble lasts a little over three quarters of a second.
-  int frames = 1;
+  int frames = 0;
   while (!Open(UIDefine::UITriggerPackView) && frames < 90) {
     game.Frames(1);
     ++frames;

@@ -210,35 +210,6 @@ TEST_F(UIManagerTest, CachedViewsWaitForTheMainScreenToFinishOpening) {
   EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UILevelView, "A"));
 }
 
-// A queued window takes its turn behind whatever window is up, opened by the player or by the popup queue, and behind
-// the store's sheet and the mask that waits for a payment: it never opens over or under them.
-TEST_F(UIManagerTest, CachedViewsWaitForTheWindowThatIsUp) {
-  EnterState(GameConstants::GAME_STATE_LEVEL);
-  Add("A");
-  views.RegisterPopupViewData("A", -1, GameConstants::GAME_STATE_LEVEL);
-  views.SetPopupProcess(GameConstants::GAME_STATE_LEVEL, false);
-  for (const char* up : {UIDefine::UIDiscountShopView, UIDefine::UICommonPopUpView, UIDefine::UITopMaskView,
-                         UIDefine::UIPretendStoreView}) {
-    SCOPED_TRACE(up);
-    StandIn(up);
-    views.Open(up);
-    views.Open("A", Cached());
-    Wait(1);
-    EXPECT_THAT(views.OpenViewNames(), ElementsAre(up));
-    views.Close(up);
-    Wait(1);
-    EXPECT_THAT(views.OpenViewNames(), ElementsAre("A"));
-    views.Close("A");
-    Wait(1);
-  }
-  // What stands over the map without being a window does not hold the queue.
-  StandIn(UIDefine::UIFlyItemView);
-  views.Open(UIDefine::UIFlyItemView);
-  views.Open("A", Cached());
-  Wait(1);
-  EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UIFlyItemView, "A"));
-}
-
 TEST_F(UIManagerTest, ACountedViewIsHeldOnlyThatOften) {
   PopupCache cache;
   cache.RegisterGameLists();

@@ -272,7 +272,6 @@ void UIManager::PopupCacheUpdate() {
     return view && (*view)->IsOpen() && (*view)->animationState == UIBaseView::AnimationState::Open;
   };
   if (curMainView && std::ranges::any_of(curMainView->viewNames, opening)) return;
-  if (AWindowIsUp()) return;
   const auto request = popupCache->Release(GameControl::GetCurrentStateId());
   if (!request) return;
   const auto popup = request->args.As<UIPopUpBaseModel>();
@@ -281,22 +280,6 @@ void UIManager::PopupCacheUpdate() {
   } else {
     Open(request->viewName, request->args);
   }
-}
-
-// A queued popup waits its turn behind the window that is up, whoever opened it: a window the player opened, a popup
-// of the popup manager, the store's sheet or the mask that waits for a payment. Opened then, it would come up under
-// them or over them. What stands over the map without being a window (flying items, bubbles, the guide's hand) plays
-// no sound as it opens and pauses nothing, and holds nothing back.
-bool UIManager::AWindowIsUp() const {
-  return std::ranges::any_of(m_UIViewDic, [&](const auto& entry) {
-    const UIBaseView& view = *entry.second;
-    if (!view.IsOpen()) return false;
-    if (view.UIName() == UIDefine::UITopMaskView || view.UIName() == UIDefine::UIPretendStoreView) return true;
-    if (view.m_uiPanelLayer != UIPanelLayer::Normal && view.m_uiPanelLayer != UIPanelLayer::PopUp) return false;
-    if (curMainView && std::ranges::find(curMainView->viewNames, view.UIName()) != curMainView->viewNames.end())
-      return false;
-    return view.m_pauseGame || view.Config.isPlaySound;
-  });
 }
 
 Ref<Node> UIManager::GetPanelLayerTrans(const UIBaseView& view) const {

@@ -118,7 +118,6 @@ class UIManager : public SingletonObject<UIManager> {
   // Logs the complaint when there is none.
   bool HasMainView(std::string_view complaint) const;
   void PopupCacheUpdate();
-  bool AWindowIsUp() const;
   void OnPopupProcessEnd();
 
   OrderedMap<std::string, Ptr<UIBaseView>> m_UIViewDic;
