@@ -37,6 +37,7 @@
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "playtest/playtest.h"
+#include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_item_data.h"
 #include "specials/bubbles/bubble_landing.h"
 #include "specials/bubbles/messages.h"
@@ -777,6 +778,94 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnde
     EXPECT_EQ(bubbles().size(), left - 1) << "popped at a tap";
   }
   EXPECT_EQ(errors.text, "");
+}
+
+// A bubble is looked at under the island's buttons once in its life. One that has been, and that a later view finds
+// under a button (as the badges along the top come up over it after the island's screen stands), stays where the
+// player left it, visit after visit; one from a save that has never been looked at comes out as the island opens.
+TEST(BubblesInPlay, ABubbleComesOutFromUnderTheButtonsOnceInItsLifeAndNeverMovesAgain) {
+  constexpr int kAwardBubble = 10;
+  const auto drawnOnScreen = [](Vec3 at) {
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
+    const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
+    const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const auto widgetAt = [](Vec2 point) -> std::string {
+    for (const platform::Hit& hit : platform::HitTestAll(point)) {
+      if (hit.isWidget) return hit.node->Name();
+    }
+    return {};
+  };
+  const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
+  std::string level = "grid\n";
+  for (int row = 0; row < 17; ++row) level += "  g g g g g g g g g g g g g g g g g\n";
+  level += "g dead=tile_dead_1 ground=tile_grass_1\n";
+  const MapSetup setup{.level = level, .dataFolder = platform::Files::MakeTemporaryFolder()};
+  // A free cell whose bubble, whole on the screen, has its middle under the mail button.
+  const auto underTheMail = [&] {
+    const Vec2 screen = platform::Screen::Size();
+    for (int y = -8; y <= 8; ++y) {
+      for (int x = -8; x <= 8; ++x) {
+        const Vec3 at = GlobalGrid::ConvertCellToWorld({x, y});
+        const Rect seen = drawnOnScreen(at);
+        if (seen.x < 0 || seen.y < 0 || seen.Max().x > screen.x || seen.Max().y > screen.y) continue;
+        if (widgetAt(seen.Center()) == "btn_Mail") return std::optional<Vec3>(at);
+      }
+    }
+    return std::optional<Vec3>();
+  };
+  // The first start makes the save, in a run of its own; the view opens the same at every start.
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.WaitUntil("the island's screen comes up", [] {
+      const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+      return sight && sight->Settled();
+    });
+    game.Wait(1);
+    const std::optional<Vec3> under = underTheMail();
+    ASSERT_TRUE(under) << "a cell under the mail button";
+    BubbleItem item = Article(kSprig);
+    item.toLevelId = GameServer::GetInstance().mapProxy->LevelId();
+    for (int i = 0; i < 2; ++i) Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item}, Vec3(0));
+    game.Wait(2);
+    ASSERT_EQ(bubbles().size(), 2u);
+    // Both have been looked at. Put under the button after that, the first as a bubble of this build, the second as
+    // one of an older save, which never was.
+    for (const Ptr<BaseSprite>& bubble : bubbles()) {
+      const Ptr<BubbleSpriteData> record = static_cast<BubbleArticle&>(*bubble).BubbleData();
+      ASSERT_TRUE(record);
+      EXPECT_TRUE(record->OutFromUnderTheButtons) << "looked at as the island opened";
+    }
+    std::vector<Ptr<BaseSprite>> both = bubbles();
+    static_cast<BubbleArticle&>(*both.back()).BubbleData()->OutFromUnderTheButtons = false;
+    for (const Ptr<BaseSprite>& bubble : both) bubble->LogicPosition().position.SetData(*under);
+    game.Wait(1);
+    for (const Ptr<BaseSprite>& bubble : both) EXPECT_EQ(bubble->Position(), *under) << "left there on this visit";
+  });
+  const auto visit = [&](int visit) {
+    MapGame game(setup);
+    ErrorLog errors;
+    game.WaitUntil("the island's screen comes up", [] {
+      const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+      return sight && sight->Settled();
+    });
+    game.Wait(1);
+    const std::optional<Vec3> under = underTheMail();
+    ASSERT_TRUE(under) << "the view opens as it was left";
+    const std::vector<Ptr<BaseSprite>> back = bubbles();
+    ASSERT_EQ(back.size(), 2u);
+    const auto standing =
+        std::ranges::count_if(back, [&](const Ptr<BaseSprite>& b) { return b->Position() == *under; });
+    EXPECT_EQ(standing, 1) << "visit " << visit << ": the one looked at stays, the older one comes out, once";
+    for (const Ptr<BaseSprite>& bubble : back) {
+      EXPECT_TRUE(static_cast<BubbleArticle&>(*bubble).BubbleData()->OutFromUnderTheButtons);
+    }
+    EXPECT_EQ(errors.text, "");
+  };
+  InAnotherRun([&] { visit(0); });
+  visit(1);
 }
 
 // A reward bought in a window over the island comes down on the island behind it, and the player sees it once the

@@ -51,8 +51,10 @@ void BubbleArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   Require(record.Get());
   fromSave = !record->IsNewData;
   // A new one lands clear of the buttons where the view shows as it comes down; one born behind a window, or while
-  // the island's screen comes up, is looked at again once that screen stands.
-  clearOfTheButtons = true;
+  // the island's screen comes up, is looked at again once that screen stands. That look comes once in a bubble's
+  // life: looked at on every visit, a bubble that the badges along the top came to cover later, or that the view of
+  // another visit put under a button, moved each time the player came back, and the player lost track of it.
+  clearOfTheButtons = !record->OutFromUnderTheButtons;
   landInSight = record->IsNewData && BubbleLanding::WaitsForSight(record->Position());
   AirySpriteAbs::Init(spriteId, spriteType, data, isInitLevel);
   const int id = record->ID;
@@ -119,15 +121,17 @@ void BubbleArticle::BringInReach() {
 }
 
 // Where it stood the map alone says, or where it came down, behind a window or as the buttons moved in; what covers it
-// there is the screen over the map as the player first sees it. It is looked at once, on the first frame that shows
-// the island under its buttons come up, and moves only where one of them, or the task column, lies over it: a bubble
-// cut by the screen's edge is found by panning, and stays.
+// there is the screen over the map as the player first sees it. It is looked at once in its life, on the first frame
+// that shows the island under its buttons come up, and moves only where one of them, or the task column, lies over it:
+// a bubble cut by the screen's edge is found by panning, and stays. One on healthy ground is not looked at again, on
+// this visit or a later one.
 void BubbleArticle::ComeOutFromUnderTheButtons() {
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
   if (!sight || !sight->Settled()) return;
   clearOfTheButtons = false;
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->IsDroped || !record->Normal) return;
+  record->OutFromUnderTheButtons = true;
   const Vec3 from = Position();
   if (!sight->UnderAButton(BubbleLanding::Drawn(record->ID, from))) return;
   const Vec3 to = BubbleLanding::Near(record->ID, from, SpriteID());

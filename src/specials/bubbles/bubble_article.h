@@ -63,7 +63,7 @@ class BubbleArticle : public AirySpriteAbs {
   // A bubble that a save brought back into the clouds, or under another bubble, comes to where the player reaches it.
   void BringInReach();
   // One that a save brought back where the island's buttons or task column lie over it, as the view opens, comes out
-  // from under them.
+  // from under them: once in its life, never on a later visit.
   void ComeOutFromUnderTheButtons();
   // Goods delivered while no view of the map showed, behind a window that stood in the main screen's place or as the
   // map loaded, come to where the player sees them once the view shows.

@@ -11,6 +11,7 @@ void BubbleSpriteData::ListFields(FieldList& fields) {
   fields.Add("_isCreate", IsCreate);
   fields.Add("_sourceType", SourceType);
   fields.Add("_numberGenerated", NumberGenerated);
+  fields.Add("_outFromUnderTheButtons", OutFromUnderTheButtons);
 }
 
 void BubbleSpriteData::SetDataValue(int tableId, Vec3 where, bool isNewData) {

@@ -25,6 +25,8 @@ class BubbleSpriteData : public BaseSpriteData {
   bool IsCreate = false;    // false while it waits for the map to have fewer bubbles
   int64_t SourceType = 0;   // a SPRITE_SOURCE_ value
   int NumberGenerated = 0;  // which of the player's shop bubbles it is
+  // It has been looked at under the island's buttons, once, and stands where that left it: older saves have none.
+  bool OutFromUnderTheButtons = false;
 };
 
 }  // namespace fern
