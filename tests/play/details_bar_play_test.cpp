@@ -134,6 +134,20 @@ TEST(DetailsBarInPlay, SourcesAndHelpersAreNotForSale) {
               testing::HasSubstr(Localize(TableRow("table_article", kMinerGarnet).Text("Namekey"))));
   EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
   EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
+  // Nor is a customer, who comes with the home levels and would not come back.
+  int x = -4;
+  for (const int customer : {116001, 116002, 116003, 116004, 116005}) {
+    SCOPED_TRACE(customer);
+    const Ptr<BaseSprite> guest = game.Put(customer, {x, 2});
+    x += 2;
+    game.Wait(0.5f);
+    Notify(MSG_GAME_CHOOSESPRITE_POSSESS, guest);
+    game.Wait(0.5f);
+    EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"),
+                testing::HasSubstr(Localize(TableRow("table_article", customer).Text("Namekey"))));
+    EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
+    EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
+  }
 }
 
 // An article whose row asks for it is sold only once the player says yes.
