@@ -1369,6 +1369,9 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   analytics.Add(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([&](std::string key, BIParameters parameters) {
                   if (key == "store") recorded.push_back(std::move(parameters));
                 }));
+  std::vector<std::string> toasts;
+  analytics.Add(MSG_UI_TIPSBAR_SHOW,
+                Action<std::string>::Unowned([&](std::string text) { toasts.push_back(std::move(text)); }));
   game.Tap("UIDiscountShopView/Panel/UIBuyButton");
   game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UIPureTextPopUpView); });
   game.Wait(1);
@@ -1378,6 +1381,8 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   EXPECT_EQ(LivingOf(kBottle), bottles + 2);
   EXPECT_EQ(LivingOf(kStarfish), starfish + 2);
   EXPECT_EQ(ActivityShopProxy::Current()->GetDiscountBuyTimes(kTide, 3111), 1);
+  // The window shows the same pack again, the day's second: a word says that the first was bought, and where it went.
+  EXPECT_THAT(toasts, testing::Contains(Localize("活动折扣商店购买成功")));
   // The purchase's record counts the pack bought, after it is counted.
   ASSERT_EQ(recorded.size(), 1u);
   EXPECT_EQ(recorded[0].At("activityid"), ToText(kTide));

@@ -216,6 +216,12 @@ void UIDiscountShopPresenter_1::SendArticle(const UIDiscountShopTableData& pack)
   // What was paid, the count that says the pack was bought and its goods, on the map or in the homeland's mailbox,
   // reach the disk together.
   SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
+  // The window may show the same pack again, the day's second: the player is told that this one was bought, and
+  // where its goods went.
+  const bool mailed = std::ranges::any_of(pack.discountShopItemTableDatas, [](const UIDiscountShopItemTableData& slot) {
+    return slot.target == kHomeland;
+  });
+  UICommonTools::GetInstance().ShowCommonTips(Localize(mailed ? "活动折扣商店购买成功邮箱" : "活动折扣商店购买成功"));
 }
 
 void UIDiscountShopPresenter_1::NotifyBI(const UIDiscountShopTableData& pack, float amount) {
