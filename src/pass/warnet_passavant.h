@@ -96,7 +96,7 @@ class WarnetPassavant : public StorageOf<PassavantData> {
   const PassavantData& Records() const { return *data; }
   bool HasPass() const { return curPassBundle->HasPass; }
   // The season has ended and only its rewards are still given: the golden track is no longer sold, so every
-  // button that offers it shows greyed and answers with a tip.
+  // button that offers it shows greyed and answers with a tip, or, where it only offers a bonus, goes.
   bool SeasonOver() const { return curPassBundle->HasPass && curPassBundle->PassState == PassState::REWARD; }
   bool IsVip() const;
   // The current season; -1 for none.

@@ -254,8 +254,9 @@ TEST(PassInPlay, TheDailyEnergyPaysOnceAndItsClaimGreysUntilMidnight) {
 
 // The window says what its clock counts down to, and the golden track's offer says how long the season still runs.
 // Once the clock crosses the season's end the same clock counts down the day for taking rewards, and the golden
-// track's buttons are greyed: a tap on them says that the pass can no longer be bought, and opens no offer.
-TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGreyOnceItHasCome) {
+// track's buttons are greyed: a tap on them says that the pass can no longer be bought, and opens no offer. The orders,
+// which only offer the pass's bonus, offer it no more.
+TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsOffersGreyOrGoOnceItHasCome) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   MapGame game(PassOpen(folder));
   game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
@@ -267,6 +268,23 @@ TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGrey
     const Ref<platform::Image> image = game.Find(path)->GetComponentInChildren<platform::Image>();
     return image->GetMaterial() && image->GetMaterial()->Shader() == "Tovrel/UI/UIDesaturate";
   };
+  // While the season runs, a bear's order offers the pass's bonus.
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.Wait(2.5f);
+  const auto orders = [&] {
+    // A shop window may be up over the island: it is put away first.
+    if (Open(UIDefine::UIShopView_new)) UIManager::GetInstance().Close(UIDefine::UIShopView_new);
+    game.WaitUntil("the shop to shut", [] { return !Open(UIDefine::UIShopView_new); });
+    game.Wait(1.5f);
+    game.Tap(bear);
+    game.WaitUntil("the orders", [] { return Open(UIDefine::UIOrderSystemView); }, 5);
+    game.Wait(1);
+    return game.Find("UIOrderSystemView/Panel/Content/OrderPanel/Valid/Buff/Get")->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(orders());
+  game.Close(UIDefine::UIOrderSystemView);
+  game.Wait(1);
   OpenPassWindow(game);
   ASSERT_EQ(bundle.PassState, PassState::START);
   EXPECT_EQ(text(InWindow("TimeTitle")), Localize("通行证赛季剩余时间"));
@@ -323,19 +341,10 @@ TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGrey
   UIManager::GetInstance().Close(UIDefine::UIShopView_new);
   game.WaitUntil("the shop to shut", [] { return !Open(UIDefine::UIShopView_new); });
 
-  // So is the orders' pass bonus: a bear's order shows it, and a tap only says that the season is over.
-  const Cell bear = FreeRowStart(1);
-  game.Put(kBear, bear);
-  game.Wait(2.5f);
-  game.Tap(bear);
-  game.WaitUntil("the orders", [] { return Open(UIDefine::UIOrderSystemView); }, 5);
-  game.Wait(1);
-  constexpr char kPassBonus[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid/Buff/Get";
-  ASSERT_TRUE(game.Find(kPassBonus)->ActiveInHierarchy());
-  EXPECT_TRUE(greyed(kPassBonus));
-  game.Tap(kPassBonus);
-  game.Wait(1);
-  EXPECT_FALSE(Open(UIDefine::UIPassPayView));
+  // The orders no longer offer the pass's bonus at all: the bear's order shows no button for it.
+  EXPECT_FALSE(orders());
+  ASSERT_TRUE(game.Find("UIOrderSystemView/Panel/Content/OrderPanel/Valid")->ActiveInHierarchy());
+  EXPECT_FALSE(game.Find("UIOrderSystemView/Panel/Content/OrderPanel/Valid/Buff")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -341,9 +341,11 @@ void UIOrderSystemView::RefreshOrder() {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   const bool hasPass = pass && pass->HasPass();
   const bool vip = hasPass && pass->IsVip();
-  Show(Format("{0}/Buff", kValid), hasPass);
-  Show(Format("{0}/Buff/Get", kValid), hasPass && !vip);
-  if (hasPass && !vip) SetGrey(Format("{0}/Buff/Get", kValid), pass->SeasonOver());
+  // Once the season is over the golden track is no longer sold: the order offers no bonus that cannot be had, and
+  // only a bonus already bought still shows.
+  const bool offer = hasPass && !vip && !pass->SeasonOver();
+  Show(Format("{0}/Buff", kValid), offer || vip);
+  Show(Format("{0}/Buff/Get", kValid), offer);
   Show(Format("{0}/Buff/Icon", kValid), vip);
   if (vip) SetText(Format("{0}/Buff/Icon/Text", kValid), Format("{0}%", pass->_OrderBuff()));
 }
