@@ -695,6 +695,19 @@ void HUDClearance::Update() {
     }
     return *bubbles;
   };
+  // Of those bubbles, the ones that have come down since the map opened, as the purse of goods the shop owed, which
+  // the player has just been shown arriving: a mark gives way to them even where it finds no place by its sprite clear
+  // of every bubble, and stands over the older ones then. Found once a frame if a mark is placed.
+  std::optional<std::vector<Rect>> landed;
+  const auto landedSeen = [&]() -> const std::vector<Rect>& {
+    if (landed) return *landed;
+    landed.emplace();
+    for (const Rect& drawn : BubbleLanding::LandedOnThisVisit()) {
+      const Rect onScreen = seen(drawn);
+      if (Grown(screen, kMargin).Overlaps(onScreen)) landed->push_back(onScreen);
+    }
+    return *landed;
+  };
   // The sources round a mark, as the Garden Basket, which the player taps again and again: a board over one hid it.
   const auto sourcesAround = [&](const Rect& mark, int over) {
     return ArticlesAround(mark, over, *camera, GameConstants::ARTICLE_FUNCTION_TOUCHDROP);
@@ -809,7 +822,10 @@ void HUDClearance::Update() {
       keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
       if (offChosen) keepFrom.push_back(*chosenSeen());
     }
-    // The bubbles come last, so that what it keeps clear of but them is the first part.
+    // The bubbles come last, so that what it keeps clear of but them is the first part, and of them those that have
+    // just landed come first.
+    const size_t butLanded = keepFrom.size();
+    if (offBubbles) keepFrom.insert(keepFrom.end(), landedSeen().begin(), landedSeen().end());
     const size_t butBubbles = keepFrom.size();
     if (offBubbles) {
       keepFrom.insert(keepFrom.end(), bubblesSeen().begin(), bubblesSeen().end());
@@ -892,8 +908,21 @@ void HUDClearance::Update() {
         (Covering(MovedBy(rect, shift), obstacles, kMargin) > 0 ||
          glm::length(shift) > kFurthestFromBubbles * std::max(rect.width, rect.height) ||
          (byItsSprite(rect) && !byItsSprite(MovedBy(rect, shift))))) {
-      const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butBubbles);
+      const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butLanded);
       shift = ShiftClear(rect, screen, rest, kMargin, brought, side);
+      // Over the bubbles that waited there, never over one that has just come down, where a place by its sprite, on
+      // the side where it rests, is clear of that one and of the sprite itself: among bubbles that have all just come
+      // down round it, it stays over them by its sprite as over any.
+      const std::span<const Rect> justLanded =
+          std::span<const Rect>(keepFrom).subspan(butLanded, butBubbles - butLanded);
+      if (body && !justLanded.empty() && Covering(MovedBy(rect, shift), justLanded, kMargin) > 0) {
+        std::vector<Rect> firm(keepFrom.begin(), keepFrom.begin() + static_cast<std::ptrdiff_t>(butBubbles));
+        if (ownSprite) firm.push_back(*ownSprite);
+        const Vec2 clear = ShiftClear(rect, screen, firm, kMargin, brought, side);
+        const Rect at = MovedBy(rect, clear);
+        const bool sameSide = (at.Center().y > body->Center().y) == (rect.Center().y > body->Center().y);
+        if (Covering(at, firm, kMargin) == 0 && byItsSprite(at) && sameSide) shift = clear;
+      }
     }
     // A mark whose sprite stands under the buttons along the top, as a miner the player has panned up under the
     // activities' gates, found no clear place beside it and went to the nearest clear place on the screen, far off over

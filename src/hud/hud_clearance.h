@@ -28,7 +28,8 @@ class HUDBase;
 // map clear of them all, of the timers and the bars under the sprites, and of the words before them. A timer under its
 // sprite moves out from under the screen in the same way while its sprite is in sight; such marks, as the boards over
 // two customers side by side, stand clear of one another too, of the sprites under the others, of the bubbles on the
-// map, of the guides' arrows with what they point at and of the sources by them, and popups of them all. While its
+// map (by their sprites, over the bubbles that waited there, never over one that has come down since the map opened),
+// of the guides' arrows with what they point at and of the sources by them, and popups of them all. While its
 // sprite is in sight, what stands over it shows whole, however far past the screen's edge it would rest; whatever
 // stands over a sprite out of sight goes out of sight with it rather than peek from under the screen. A plot's sign
 // stands clear, besides, of the sprites that wait there for the player's tap, as a customer, and what stands over a

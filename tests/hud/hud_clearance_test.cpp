@@ -31,6 +31,7 @@
 #include "map/plots/group_logic.h"
 #include "map/plots/views/hud_unlock_plot.h"
 #include "merge/normal_article.h"
+#include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
@@ -42,12 +43,14 @@
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
 #include "tasks/views/ui_daily_task_view.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_base_view.h"
@@ -1247,6 +1250,100 @@ void BoardGivesWay(int width, int height) {
     EXPECT_FALSE(shown.Overlaps(middleOf(*basket))) << "the board covers the basket";
     EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
     EXPECT_LT(glm::distance(shown.Center(), seen), reach) << "it stays by its miner";
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+// A miner's board that finds no place by its miner clear of the bubbles round it stands over those that were waiting
+// there when the island opened; a bubble that comes down since, as the purse the shop owed the player, it gives way
+// to: the player has just been shown it arriving.
+TEST(HUDClearance, AMinersBoardAmongWaitingBubblesGivesWayToOneThatHasJustLanded) {
+  static constexpr int kMiner = 117001;
+  static constexpr int kGiftBubble = 10;
+  const MapSetup setup{.rows = {{"table_baseconfig", "id,Parameter1\n515,400"}},
+                       .dataFolder = platform::Files::MakeTemporaryFolder()};
+  const auto showBoard = [](const BaseSprite& miner) {
+    platform::Node& eye = platform::Camera::Main()->GetNode();
+    eye.SetPosition(Vec3(Vec2(miner.TransformPos()), eye.Position().z));
+    const std::vector<std::pair<int, int>> wants = {{117101, 3}, {117003, 2}, {117001, 1}};
+    Notify(MSG_HUD_SHOW_MULTI_ICONMARK, kMiner, MultiIconMark_Type::NewOrderMan, wants, Action<int>());
+  };
+  const auto boardOf = [](const BaseSprite& miner) {
+    return HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(miner.SpriteID(), HUDType::MultiIconMark_Heroic);
+  };
+  const auto drop = [](Vec3 at) {
+    const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+    const auto before = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+    Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold}, at);
+    for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble)) {
+      if (std::ranges::find(before, bubble) == before.end()) return bubble;
+    }
+    return Ptr<BaseSprite>();
+  };
+  const auto drawnOnScreen = [](const BaseSprite& bubble) {
+    const platform::Camera& camera = *platform::Camera::Main();
+    const Rect drawn = BubbleLanding::Drawn(kGiftBubble, bubble.Position());
+    const Vec2 low = camera.WorldToScreenPoint(Vec3(drawn.Min(), 0));
+    const Vec2 high = camera.WorldToScreenPoint(Vec3(drawn.Max(), 0));
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  // The island as the player left it: the miner, and bubbles packed all round where its board rests.
+  InAnotherRun([&] {
+    platform::Screen::SetWindowSize(1280, 720);
+    MapGame game(setup);
+    const Ptr<BaseSprite> miner = game.Put(kMiner, FreeRowStart(3));
+    game.Wait(1);
+    showBoard(*miner);
+    game.Frames(3);
+    const Ptr<HUDBase> board = boardOf(*miner);
+    ASSERT_TRUE(board && board->IsShowing());
+    const Rect rest = *OnScreen(*board);
+    const platform::Camera& camera = *platform::Camera::Main();
+    const Rect one = BubbleLanding::Drawn(kGiftBubble, Vec3(0));
+    const Vec2 step =
+        glm::abs(Vec2(camera.WorldToScreenPoint(Vec3(one.Size(), 0)) - camera.WorldToScreenPoint(Vec3(0)))) * 0.9f;
+    const Rect around = {rest.x - 2 * rest.width, rest.y - 2 * rest.height, 5 * rest.width, 5 * rest.height};
+    for (float y = around.y; y < around.Max().y; y += step.y) {
+      for (float x = around.x; x < around.Max().x; x += step.x) {
+        const Vec3 at = camera.ScreenToWorldPoint(Vec3(x, y, 0));
+        if (const Ptr<BaseSprite> bubble = drop(Vec3(at.x, at.y, 0))) {
+          bubble->LogicPosition().position.SetData(Vec3(at.x, at.y, 0));
+        }
+      }
+    }
+    game.Wait(1);
+  });
+  platform::Screen::SetWindowSize(1280, 720);
+  {
+    MapGame game(setup);
+    game.Wait(2);
+    const auto miners = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kMiner);
+    ASSERT_EQ(miners.size(), 1u);
+    const Ptr<BaseSprite> miner = miners.front();
+    showBoard(*miner);
+    game.Frames(3);
+    const Ptr<HUDBase> board = boardOf(*miner);
+    ASSERT_TRUE(board && board->IsShowing());
+    const Rect among = *OnScreen(*board);
+    const auto waiting = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+    ASSERT_TRUE(std::ranges::any_of(waiting, [&](const Ptr<BaseSprite>& b) {
+      return drawnOnScreen(*b).Overlaps(among);
+    })) << "the board stands over the bubbles that waited";
+    // The purse comes down and floats under the board.
+    const platform::Camera& camera = *platform::Camera::Main();
+    const Vec3 under = camera.ScreenToWorldPoint(Vec3(among.Center(), 0));
+    const Ptr<BaseSprite> purse = drop(Vec3(under.x, under.y, 0));
+    ASSERT_TRUE(purse);
+    purse->LogicPosition().position.SetData(Vec3(under.x, under.y, 0));
+    game.Frames(3);
+    const Rect shown = *OnScreen(*board);
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) / "board_gives_way_to_a_landed_purse.png");
+    }
+    EXPECT_FALSE(shown.Overlaps(drawnOnScreen(*purse))) << "the board covers the purse that has just landed";
+    EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+    const Vec2 seen = camera.WorldToScreenPoint(miner->TransformPos());
+    EXPECT_LT(glm::distance(shown.Center(), seen), 2 * (shown.width + shown.height)) << "it stays by its miner";
   }
   platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }

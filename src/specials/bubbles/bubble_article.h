@@ -30,6 +30,8 @@ class BubbleArticle : public AirySpriteAbs {
   // Its record; null for a record of another kind.
   Ptr<BubbleSpriteData> BubbleData() const;
   BubbleType Kind() const { return bubbleType; }
+  // Whether it came down since the map opened, rather than being brought back by a save.
+  bool LandedOnThisVisit() const { return !fromSave; }
   // The effect of popping.
   void Open();
   // The details bar's open button.

@@ -116,6 +116,19 @@ std::vector<Rect> BubbleLanding::DrawnOnTheMap(int self) {
   return drawn;
 }
 
+std::vector<Rect> BubbleLanding::LandedOnThisVisit() {
+  std::vector<Rect> drawn;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return drawn;
+  for (const Ptr<BubbleArticle>& bubble :
+       sprites->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
+    const Ptr<BubbleSpriteData> record = bubble->BubbleData();
+    if (!record || record->IsDroped || !bubble->LandedOnThisVisit()) continue;
+    drawn.push_back(Drawn(record->ID, bubble->Position()));
+  }
+  return drawn;
+}
+
 Rect BubbleLanding::Drawn(int bubbleId, Vec3 point) {
   Vec2 size(kPlainSize);
   Vec2 pivot(0.5f);

@@ -40,6 +40,9 @@ class BubbleLanding {
   // What each bubble on the map covers, in the world's units, but those popped and on their way out and the one whose
   // sprite is named.
   static std::vector<Rect> DrawnOnTheMap(int self = -1);
+  // The same for the bubbles that have come down since the map opened, as a reward the player has just been given:
+  // those that a save brought back aside.
+  static std::vector<Rect> LandedOnThisVisit();
 };
 
 }  // namespace fern
