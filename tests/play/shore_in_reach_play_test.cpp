@@ -426,15 +426,32 @@ void OpenTheFrontShoreFromItsSign(Playtest& game, IslandPlayer& player, const pl
   game.Wait(3);
 }
 
+// The button of the interface, if any, that stands over the middle of what a node draws.
+std::string ButtonOverItsMiddle(const platform::Node& node) {
+  const std::optional<Rect> area = ScreenArea(node);
+  if (!area) return "";
+  for (const platform::Hit& hit : platform::HitTestAll(area->Center()))
+    if (hit.isWidget && hit.camera != platform::Camera::Main()) return hit.node->Path();
+  return "";
+}
+
 // "Clear the clouds" opens the front shore, as a new player who reached home level 2 and came back later does: the
 // view opens at the island's middle and the player taps the sign where it stands. Once the windows that the opening
 // brings are put away, the camera has moved until the new cottage's build site and its Build bubble stand clear of the
 // buttons at the screen's edges (Orders and Lock on the right), where a finger reaches them. At 1024 x 640 and
-// 1280 x 720.
+// 1280 x 720 the whole shore stands in the clear with it, and the home is left under no button. At 1024 x 768 the
+// shore is wider than the room between the task column and the buttons down the right: the view brings as much of it
+// into the clear beside the build site as stands clear together, not only what fits in one clear block.
 TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfTheButtons) {
-  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720)}) {
-    InAnotherRun([window] {
-      SCOPED_TRACE(window.x);
+  struct Case {
+    Vec2 window;
+    bool wholeShore;
+  };
+  for (const Case& each : {Case{Vec2(1024, 768), false}, Case{Vec2(1024, 640), true}, Case{Vec2(1280, 720), true}}) {
+    const Vec2 window = each.window;
+    const bool wholeShore = each.wholeShore;
+    InAnotherRun([window, wholeShore] {
+      SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
       OnTheIslandAtHomeLevelTwo(window, [&](Playtest& game, IslandPlayer& player, const Ref<platform::Node>& button) {
         ASSERT_EQ(Unreachable(*button), "") << "the front shore's sign as the view opens";
         // The home as the player sees it in the clear: the bear, the basket and the helpers about them.
@@ -446,32 +463,35 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
         OpenTheFrontShoreFromItsSign(game, player, *button);
         if (testing::Test::HasFatalFailure()) return;
         if (const char* shots = std::getenv("FERN_SHOTS"))
-          game.Shot(std::filesystem::path(shots) /
-                    ("front_shore_opened_" + std::to_string(static_cast<int>(window.x)) + ".png"));
+          game.Shot(std::filesystem::path(shots) / ("front_shore_opened_" + std::to_string(static_cast<int>(window.x)) +
+                                                    "x" + std::to_string(static_cast<int>(window.y)) + ".png"));
         // The pan that shows the new shore may take some of the home out of sight, but leaves none of it under a
         // button.
         for (const Ptr<BaseSprite>& sprite : home) {
-          if (!sprite->SpriteSceneObject()) continue;
-          const std::optional<Rect> area = ScreenArea(*sprite->SpriteSceneObject());
-          if (!area) continue;
-          for (const platform::Hit& hit : platform::HitTestAll(area->Center()))
-            EXPECT_FALSE(hit.isWidget && hit.camera != platform::Camera::Main())
-                << "the home's " << sprite->TableID() << " middle under " << hit.node->Path();
+          if (!wholeShore || !sprite->SpriteSceneObject()) continue;
+          EXPECT_EQ(ButtonOverItsMiddle(*sprite->SpriteSceneObject()), "") << "the home's " << sprite->TableID();
         }
         const auto shown = BuildSitesOnShore(kFrontShore);
         ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
         for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
-        // And the rest of the new land with it: every article and creature that stands on the shore.
+        // And the rest of the new land with it: every article and creature that stands on the shore, or, where the
+        // window is too narrow for it all, two in three of them.
         const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
         int onShore = 0;
+        int inTheClear = 0;
         for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
           if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
           if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
           ++onShore;
-          EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
-              << sprite->TableID() << " at " << sprite->Coordinate().x << "," << sprite->Coordinate().y;
+          const std::string unreachable = Unreachable(*sprite->SpriteSceneObject());
+          if (unreachable.empty()) ++inTheClear;
+          if (wholeShore)
+            EXPECT_EQ(unreachable, "") << sprite->TableID() << " at " << sprite->Coordinate().x << ","
+                                       << sprite->Coordinate().y;
         }
         EXPECT_GE(onShore, 3) << "too little stands on the front shore to show where it lies";
+        EXPECT_GE(3 * inTheClear, 2 * onShore)
+            << "only " << inTheClear << " of the " << onShore << " things on the front shore in the clear";
 
         // The player looks away to the far side of the island, then taps Go on "Build the cottage", whose row points
         // at the cottage's site: the camera brings the site and its bubble back clear of the buttons.

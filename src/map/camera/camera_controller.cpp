@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <tuple>
@@ -526,9 +527,10 @@ void CameraController::TryFrame() {
 
 // Where the camera's centre may go, within the extents and by the shortest pan, so that the first part of the world
 // lies on the screen with no button of the interface over it or beside it, by the looks over the screen, and with it
-// each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
-// for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
-// lies over the map.
+// each of the others, in their order, that can stand clear under the same pan as all that came before; a button may
+// stand between two of them. What is left out goes past the screen's edge rather than under a button, where a pan
+// that shows as much allows it. Where nowhere is clear enough for the whole first part, its middle comes as close as
+// it may to the middle of the screen. Nothing while a window lies over the map.
 std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
                                                  const std::vector<Place>& sight) const {
   const Vec2 screen = platform::Screen::Size();
@@ -591,89 +593,108 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
   const PanCover cover(screen, looksSize, looks, kEdge);
   std::vector<PanCover::Point> kept;
   std::vector<PanCover::Point> keptActed;
+  // And of those, the ones that a pan would leave under a button, rather than take off the screen.
+  std::vector<PanCover::Point> anywhere;
   for (const Place& each : sight) {
     const PanCover::Point point{Vec2(camera->WorldToScreenPoint({each.at, 0})), true};
-    if (cover.Hidden({point}, Vec2(0)) == 0) (each.acted ? keptActed : kept).push_back(point);
+    if (cover.Hidden({point}, Vec2(0)) != 0) continue;
+    (each.acted ? keptActed : kept).push_back(point);
+    anywhere.push_back({point.at, false});
   }
   // One place the player acts on outweighs all the others.
   const int actedWeight = static_cast<int>(kept.size()) + 1;
-  // Every place on the screen, by half a look at a time, the shortest pan first; where it stands already, when that is
-  // clear. With places to keep in sight, the pan that leaves the fewest of them hidden, and the shortest of those.
+  // Every place on the screen, by half a look at a time, the shortest pan first; where it stands already first of all.
   const Vec2 grain = step / 2.0f;
-  // The places are counted pan by pan while few pans have been weighed; once the pans weighed would have cost as much
-  // as counting every pan of the grid at once, the grid is counted, so that a search over many places, however they
-  // stand, takes no longer than that.
-  const size_t keptCount = kept.size() + keptActed.size();
-  const auto shiftFor = [&](const Rect& part) -> std::optional<Vec2> {
-    std::optional<Vec2> best;
-    int fewest = std::numeric_limits<int>::max();
-    const auto weighed = [&](Vec2 shift, int hidden) {
-      if (hidden < fewest) {
-        fewest = hidden;
-        best = shift;
-      }
-      return fewest == 0;
-    };
-    const auto hiddenBy = [&](Vec2 shift) {
-      return (keptActed.empty() ? 0 : cover.Hidden(keptActed, shift) * actedWeight) +
-             (kept.empty() ? 0 : cover.Hidden(kept, shift));
-    };
-    if (fits(part, Vec2(0)) && weighed(Vec2(0), hiddenBy(Vec2(0)))) return best;
+  const Rect whole{0, 0, screen.x, screen.y};
+  // Of the pans that bring the first part whole and clear: those that bring clear with it the most of the others, in
+  // their order, each standing clear under the same pan as those before it (a button may stand between two of them);
+  // then those that leave the fewest of the rest on the screen, cut by its edge or under a button, rather than past
+  // its edge; then those that leave the fewest of the places hidden; then the shortest.
+  const auto choose = [&](const std::vector<Rect>& parts) -> std::optional<Vec2> {
+    const Rect& first = parts.front();
+    // Where all of it stands clear already, nothing that the player saw in the clear is hidden by staying.
+    if (std::ranges::all_of(parts, [&](const Rect& part) { return fits(part, Vec2(0)); })) return Vec2(0);
     std::vector<float> xs;
     std::vector<float> ys;
-    for (float x = inside.x; x + part.width <= inside.Max().x; x += grain.x) xs.push_back(x - part.Min().x);
-    for (float y = inside.y; y + part.height <= inside.Max().y; y += grain.y) ys.push_back(y - part.Min().y);
+    for (float x = inside.x; x + first.width <= inside.Max().x; x += grain.x) xs.push_back(x - first.Min().x);
+    for (float y = inside.y; y + first.height <= inside.Max().y; y += grain.y) ys.push_back(y - first.Min().y);
+    constexpr size_t kStay = std::numeric_limits<size_t>::max();
     struct Pan {
       Vec2 shift;
       size_t index;
     };
     std::vector<Pan> pans;
-    pans.reserve(xs.size() * ys.size());
+    pans.reserve(xs.size() * ys.size() + 1);
+    pans.push_back({Vec2(0), kStay});
     for (size_t x = 0; x < xs.size(); ++x) {
       for (size_t y = 0; y < ys.size(); ++y) pans.push_back({{xs[x], ys[y]}, x * ys.size() + y});
     }
-    std::ranges::sort(pans, {},
-                      [](const Pan& pan) { return std::tuple(SqrLength(pan.shift), pan.shift.x, pan.shift.y); });
-    const size_t gridCost = keptCount + pans.size();
-    size_t spent = 0;
-    std::optional<std::vector<int>> grid;
-    for (const Pan& pan : pans) {
-      if (!fits(part, pan.shift)) continue;
-      if (!grid && spent > gridCost) {
-        grid.emplace(pans.size(), 0);
-        if (!keptActed.empty()) {
-          const std::vector<int> hidden = cover.Hidden(keptActed, xs, ys);
-          for (size_t each = 0; each < hidden.size(); ++each) (*grid)[each] += hidden[each] * actedWeight;
-        }
-        if (!kept.empty()) {
-          const std::vector<int> hidden = cover.Hidden(kept, xs, ys);
-          for (size_t each = 0; each < hidden.size(); ++each) (*grid)[each] += hidden[each];
-        }
+    std::sort(pans.begin() + 1, pans.end(), [](const Pan& a, const Pan& b) {
+      return std::tuple(SqrLength(a.shift), a.shift.x, a.shift.y) <
+             std::tuple(SqrLength(b.shift), b.shift.x, b.shift.y);
+    });
+    // The places hidden by every pan of the grid, counted at once, the one the player acts on outweighing the others.
+    std::vector<int> grid;
+    if (!kept.empty() || !keptActed.empty()) {
+      grid.assign(xs.size() * ys.size(), 0);
+      if (!keptActed.empty()) {
+        const std::vector<int> hidden = cover.Hidden(keptActed, xs, ys);
+        for (size_t each = 0; each < hidden.size(); ++each) grid[each] += hidden[each] * actedWeight;
       }
-      spent += keptCount;
-      if (weighed(pan.shift, grid ? (*grid)[pan.index] : hiddenBy(pan.shift))) break;
+      if (!kept.empty()) {
+        const std::vector<int> hidden = cover.Hidden(kept, xs, ys);
+        for (size_t each = 0; each < hidden.size(); ++each) grid[each] += hidden[each];
+      }
+    }
+    const std::vector<int> underAButton = anywhere.empty() ? std::vector<int>() : cover.Hidden(anywhere, xs, ys);
+    const auto underBy = [&](const Pan& pan) {
+      if (anywhere.empty()) return 0;
+      return pan.index != kStay ? underAButton[pan.index] : cover.Hidden(anywhere, pan.shift);
+    };
+    const auto hiddenBy = [&](const Pan& pan) {
+      if (grid.empty()) return 0;
+      if (pan.index != kStay) return grid[pan.index];
+      return (keptActed.empty() ? 0 : cover.Hidden(keptActed, pan.shift) * actedWeight) +
+             (kept.empty() ? 0 : cover.Hidden(kept, pan.shift));
+    };
+    std::optional<Vec2> best;
+    std::vector<bool> bestClear;
+    int bestLeft = 0;
+    int bestHidden = 0;
+    std::vector<bool> clearOnes(parts.size() - 1);
+    for (const Pan& pan : pans) {
+      if (!fits(first, pan.shift)) continue;
+      int left = 0;
+      for (size_t more = 1; more < parts.size(); ++more) {
+        const Rect& part = parts[more];
+        clearOnes[more - 1] = fits(part, pan.shift);
+        if (!clearOnes[more - 1] &&
+            Rect{part.x + pan.shift.x, part.y + pan.shift.y, part.width, part.height}.Overlaps(whole))
+          ++left;
+      }
+      left += underBy(pan);
+      // Lexical order, clear before not: the earlier part that stands clear outweighs every later one.
+      if (best) {
+        if (clearOnes < bestClear) continue;
+        if (clearOnes == bestClear && (left > bestLeft || (left == bestLeft && hiddenBy(pan) >= bestHidden))) continue;
+      }
+      best = pan.shift;
+      bestClear = clearOnes;
+      bestLeft = left;
+      bestHidden = hiddenBy(pan);
+      if (bestLeft == 0 && bestHidden == 0 && std::ranges::all_of(bestClear, std::identity())) break;
     }
     return best;
   };
-  const auto boundAround = [](const Rect& a, const Rect& b) {
-    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-  };
 
-  // The first part whole, with the others that fit beside it; or else a look's square round its middle.
-  Rect first = onScreen(world.front());
-  std::optional<Vec2> shift = shiftFor(first);
-  if (shift) {
-    for (size_t more = 1; more < world.size(); ++more) {
-      const Rect together = boundAround(first, onScreen(world[more]));
-      if (const std::optional<Vec2> wider = shiftFor(together)) {
-        first = together;
-        shift = wider;
-      }
-    }
-    return centreFor(*shift);
-  }
-  const Rect middle{first.Center().x - step.x, first.Center().y - step.y, 2 * step.x, 2 * step.y};
-  if (const std::optional<Vec2> near = shiftFor(middle)) return centreFor(*near);
+  // The first part whole, with the others that stand clear beside it; or else a look's square round its middle.
+  std::vector<Rect> parts;
+  parts.reserve(world.size());
+  for (const Rect& part : world) parts.push_back(onScreen(part));
+  if (const std::optional<Vec2> shift = choose(parts)) return centreFor(*shift);
+  const Rect first = parts.front();
+  parts.front() = {first.Center().x - step.x, first.Center().y - step.y, 2 * step.x, 2 * step.y};
+  if (const std::optional<Vec2> near = choose(parts)) return centreFor(*near);
   return Clamp(centreFor(screen / 2.0f - first.Center()), 0);
 }
 

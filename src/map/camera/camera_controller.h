@@ -51,7 +51,9 @@ class CameraController : public Object {
 
   // Brings parts of the world (the area's answer, asked for when the pan starts) to where no button of the interface
   // lies over them, by a short pan within the extents: the first part, and with it as many of the others, in their
-  // order, as can stand clear together with it. The pan waits while a finger is on the screen, while a focus move
+  // order, as can stand clear under the same pan, a button standing between them if it must; of the pans that show as
+  // much, the one that leaves the fewest of the rest, and of what the player saw in the clear, under a button rather
+  // than past the screen's edge. The pan waits while a finger is on the screen, while a focus move
   // runs or a guide holds the camera, and while a window lies over the map; a finger that comes down while it runs
   // stops it where it is, so that what the finger pressed stays under it. A pan, a pinch or a drag of a sprite that
   // the player begins after it drops it, and a newer request replaces it. An answer with no part drops it.
