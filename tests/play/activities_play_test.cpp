@@ -641,6 +641,43 @@ TEST(ActivitiesInPlay, TheMinersWindowsWordsStandApartOnEveryWindow) {
   platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
+// The info page names each of the miners' chains over its own row, clear of every card, and its cross, as well as a
+// tap on the page, leads back to the orders.
+TEST(ActivitiesInPlay, TheMinersInfoPageNamesEachChainClearOfItsCardsAndClosesByItsCross) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  const std::string page = "UIActivityOrderStartView/DetailPanel/Root/";
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+    game.Wait(1);
+    game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Detail");
+    game.Frames(2);
+    ASSERT_TRUE(game.Find(page + "Text2")->ActiveInHierarchy()) << shape;
+    for (const char* name : {"Text1", "Text2"}) {
+      const Rect heading = platform::RectLayout::Of(*game.Find(page + name))->WorldBounds();
+      for (int line = 1; line <= 2; ++line) {
+        for (int slot = 0; slot < 10; ++slot) {
+          const Ref<platform::Node> card =
+              game.Find(page + Format("Scroll View{0}/Viewport/Content/Reward{1}/IconBg", line, slot));
+          if (!card || !card->ActiveInHierarchy()) continue;
+          const Rect there = platform::RectLayout::Of(*card)->WorldBounds();
+          EXPECT_FALSE(heading.Overlaps(there))
+              << name << " covers card " << slot << " of row " << line << " at " << shape;
+        }
+      }
+    }
+    game.Tap(page + "Close");
+    game.Frames(2);
+    EXPECT_FALSE(game.Find(page)->ActiveInHierarchy()) << shape;
+    EXPECT_TRUE(game.Find("UIActivityOrderStartView/MainPanel")->ActiveInHierarchy()) << shape;
+    CloseOrders(game);
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // A stage's prize reached by an order waits in its bubble on the orders' window until the window closes: the bubble
 // and its note stand inside the window, clear of its words, its bar, its prizes, the order and the buttons, on small
 // laptop windows and on phones alike.

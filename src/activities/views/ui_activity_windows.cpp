@@ -153,10 +153,13 @@ void UIActivityOrderStartView::OnOpen(const Ptr<IUIModel>& args) {
                                    shown.Show("DetailPanel");
                                  }});
   shown.OnClick(Code("Exchange"), {this, &UIActivityOrderStartView::OnExchange});
-  shown.OnClick("DetailPanel", {this, [this] {
-                                  shown.Hide("DetailPanel");
-                                  shown.Show("MainPanel");
-                                }});
+  // The page closes on a tap anywhere on it, and on its cross.
+  for (const char* back : {"DetailPanel", "DetailPanel/Root/Close"}) {
+    shown.OnClick(back, {this, [this] {
+                           shown.Hide("DetailPanel");
+                           shown.Show("MainPanel");
+                         }});
+  }
   shown.OnClick("RewardDetailPanel/ClickMask", {this, [this] { shown.Hide("RewardDetailPanel"); }});
   for (int slot = 0; slot < kTierSlots; ++slot) {
     const Ref<Node> target = shown.Child(Code(Format("Rewards/Reward{0}/Target", slot)));

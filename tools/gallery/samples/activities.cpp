@@ -107,6 +107,15 @@ void AddActivitySamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityBuffStartView, [] { return Of(3301); });
   // The mining orders, with the miners on the island and one miner's order.
   gallery.Add(UIDefine::UIActivityOrderStartView, [] { return Of(3601); });
+  // Its info page: the miners' two chains, each name over its row, and the way back.
+  gallery.Add("UIActivityOrderStartView.detail", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIActivityOrderStartView, Of(3601));
+    const Ptr<UIBaseView> view = views.GetPanelView(UIDefine::UIActivityOrderStartView);
+    const UIElement content(view->Child("Panel/Content")->Children().front());
+    content.Hide("MainPanel");
+    content.Show("DetailPanel");
+  });
   gallery.Add(UIDefine::UIActivityPreView, [] {
     const Ptr<UIActivityModel> model = Of(3101);
     model->activityBundle->ActivityState = ActivityState::PRE;
