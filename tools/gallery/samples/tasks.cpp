@@ -248,6 +248,22 @@ void AddTaskSamples(Gallery& gallery) {
              }
            })
       .seconds = 0.4f;
+  // The merge that ends a task of the chain finishes a daily task and moves a starter task on: the ribbon stands
+  // clear of the Task done card and of the toast.
+  gallery
+      .Add("UIDailytaskCompleteTipsView.taskDone",
+           [] {
+             OpenTheGate();
+             auto card = Make<UINewHomeCompleteTaskModel>();
+             card->taskId = 1004;
+             card->tableName = "table_task_newhome";
+             UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
+             auto model = Make<UIDailytaskCompleteTipsViewModel>();
+             model->descKey = "每日任务20007";
+             UIManager::GetInstance().Open(UIDefine::UIDailytaskCompleteTipsView, model);
+             MoveAStarterTaskOn();
+           })
+      .seconds = 1.2f;
   // The task that ends a chain's step finishes a daily task and moves a starter task on: the ribbon, put clear of the
   // New task card, stands clear of the toast that slides out after it.
   gallery
