@@ -6,6 +6,7 @@
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "base/format.h"
+#include "config/localization.h"
 #include "config/table_row.h"
 #include "core/bus/message.h"
 #include "core/game_server.h"
@@ -23,6 +24,7 @@
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "shop/messages.h"
+#include "shop/pay_type.h"
 #include "shop/shop_bubble_data.h"
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
@@ -30,6 +32,8 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -227,6 +231,16 @@ void AddActivityLevelSamples(Gallery& gallery) {
     Playing(3101);
     Notify(MSG_ACTIVITY_ENTER, 3101);
     UIManager::GetInstance().Open(UIDefine::UIDiscountShopView);
+  });
+  // A bargain for diamonds asks first: the confirmation's ribbon over the shop's own heading.
+  gallery.Add("UIDiscountShopView.confirm", [] {
+    Playing(3101);
+    Notify(MSG_ACTIVITY_ENTER, 3101);
+    UIManager::GetInstance().Open(UIDefine::UIDiscountShopView);
+    auto confirm = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, std::string(),
+                                              ToNumber(PayType::DIAMOND), 30.0f, -1, Localize("商店商品金币堆"));
+    confirm->AddButtonCB(PopUpButtonType::BUY, nullptr);
+    Notify(MSG_UI_OPEN_POPUPPANEL, confirm);
   });
   gallery.Add(UIDefine::UISuperPointsPackView, [] {
     Playing(3101);
