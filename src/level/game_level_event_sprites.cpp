@@ -30,6 +30,7 @@
 #include "merge/normal_article_table_data.h"
 #include "merge/pipeline/merge_system.h"
 #include "persistence/player.h"
+#include "specials/bubbles/bubble_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/extra_sp_logic.h"
 #include "sprites/data/character_sprite_data.h"
@@ -140,6 +141,12 @@ void GameLevelEvent::OnSpritePutDownCell(int articleId, Cell coordinate) {
   const Ptr<ArticleSprite> article = treasureMediator->GetArticle(articleId);
   const Ptr<EmbedLogic>& inlays = sceneMgr->map->logic->embedLogic;
   if (article && inlays) inlays->OnTryToUnlockEmbedArticle(RectInt::At(coordinate, article->size), article->TableID());
+  // Bubbles float in front of the ground: one over the cells would hide what has just been put down there.
+  if (!article) return;
+  for (const Ptr<BubbleArticle>& bubble :
+       spriteMgr->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
+    bubble->MakeWayFor(RectInt::At(coordinate, article->size));
+  }
 }
 
 void GameLevelEvent::OnAttackTarget(const BulletData& bulletData) {

@@ -433,6 +433,35 @@ TEST(BubblesInPlay, GoodsSentToTheIslandFromElsewhereAreShownAsTheIslandOpens) {
   EXPECT_EQ(errors.text, "");
 }
 
+// A bubble floats in front of what stands on the ground. A twig let go on the free cell over which one floats stays
+// where the player put it, and the bubble moves aside, so that the twig shows and the next press finds it, not the
+// bubble; the bubble stays in sight, off the twig. Let go beside the bubble, the twig is not covered and the bubble
+// stays where it was.
+TEST(BubblesInPlay, AThingLetGoUnderABubbleShowsAndTheBubbleMovesAside) {
+  static constexpr int kTwig = 20301;
+  for (const bool under : {true, false})
+    InAnotherRun([under] {
+      SCOPED_TRACE(under ? "under the bubble" : "beside it");
+      MapGame game;
+      ErrorLog errors;
+      DropBubble({Article(kSprig)}, {0, 1});
+      game.Wait(1);
+      const Ptr<BaseSprite> bubble = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kBubble).front();
+      const Vec3 floated = bubble->Position();
+      const Cell target = GlobalGrid::ConvertWorldToCell(floated) + (under ? Cell(0, 0) : Cell(1, 0));
+      const Ptr<BaseSprite> twig = game.Put(kTwig, {3, -3});
+      game.Drag({3, -3}, target);
+      game.Settle();
+      EXPECT_EQ(game.TableIdAt(target), kTwig) << "it lies where it was let go";
+      const Rect shown = OnScreen(*twig);
+      const platform::Hit front = platform::HitTest(shown.Min() + shown.Size() * 0.5f);
+      EXPECT_EQ(front.node ? front.node->Name() : "", Format("article_{0}", kTwig)) << "the twig shows in front";
+      EXPECT_EQ(Unfound(*bubble, {bubble}), std::nullopt);
+      EXPECT_EQ(bubble->Position() == floated, !under) << "the bubble moves only when the twig is under it";
+      EXPECT_EQ(errors.text, "");
+    });
+}
+
 // The old homeland shows no currency bar: a coin tapped there pays the island's gold beans, and its icons fly into the
 // world map's button, the way to the island that counts them, rather than vanishing where they were tapped.
 TEST(BubblesInPlay, ACoinTappedOnTheOldHomelandFliesIntoTheMapButton) {

@@ -14,6 +14,7 @@
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
 #include "level/messages.h"
+#include "map/global_grid.h"
 #include "map/search/place_sight.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -159,6 +160,15 @@ void BubbleArticle::BringIntoView() {
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->IsDroped || !record->Normal) return;
   Notify(MSG_CAMERA_FOCUS_POSITION, Position(), true, false);
+}
+
+void BubbleArticle::MakeWayFor(RectInt footprint) {
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (!record || record->IsDroped || !record->Normal) return;
+  const Vec3 from = Position();
+  if (!footprint.Contains(GlobalGrid::ConvertWorldToCell(from))) return;
+  const Vec3 to = BubbleLanding::Near(record->ID, from, SpriteID());
+  if (to != from) LogicPosition().position.SetData(to);
 }
 
 // A shop bubble keeps the serial number that it was given first, also across loads.

@@ -36,6 +36,9 @@ class BubbleArticle : public AirySpriteAbs {
   void Open();
   // The details bar's open button.
   void UIOpenBubble();
+  // An article has been put down on these cells: when the bubble floats over one of them, it would hide the article
+  // and take the presses meant for it, so it moves to the nearest place where it shows whole, off the article.
+  void MakeWayFor(RectInt footprint);
 
  protected:
   std::string GetResName() const override;
