@@ -116,6 +116,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void OnChooseDragOverEvent(Cell cellCoordinate, Cell finalValidCellCoordinate, Vec3 worldPos, int sprID);
   void OnChooseClickCellEvent(Cell cellCoordinate, Vec3 worldPos, int sprID);
   bool CanIgnoreOverlap() const;
+  bool LetGoBesideAGroup(Cell cell, int articleId) const;
   std::string OnLevelProperty(std::string field);
   std::vector<Vec4> OnRoute(Vec3 start, Vec3 target);
   void OnDragBehind(int spriteId, int handleType, std::vector<int> behindList);

@@ -24,6 +24,7 @@
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "merge/pipeline/elimination.h"
 #include "merge/pipeline/merge_output.h"
 #include "persistence/player.h"
 #include "persistence/player/statistic_proxy.h"
@@ -45,6 +46,7 @@ constexpr int64_t kMergeSoundDelay = 150;
 constexpr char kBadGroundRefusesTip[] = "污染地块放不下飘字";
 constexpr char kDoesNotMergeTip[] = "物品不能合成飘字";
 constexpr char kMergesInThreesTip[] = "物品三个合成飘字";
+constexpr char kLetGoOnTopTip[] = "物品放旁边不合成飘字";
 
 bool IsInState(int spriteId, std::string_view state) {
   const Ptr<HandleProxy>& handles = GameServer::GetInstance().handleProxy;
@@ -249,6 +251,16 @@ void GameLevelEvent::OnNeedFrameSprite(int spriteID, int beside) {
 
 void GameLevelEvent::OnArticleMergeDone() {}
 
+// Let go on free ground beside two or more like it that touch, the article would merge with them but for the rule that
+// a merge takes a drop onto one of them, which holds wherever polluted ground does not lift it.
+bool GameLevelEvent::LetGoBesideAGroup(Cell cell, int articleId) const {
+  if (CanIgnoreOverlap() || !GameConstants::OVERLAP()) return false;
+  Elimination search;
+  std::vector<int> group;
+  search.Eliminate(*treasureMediator, cell, articleId, group);
+  return group.size() >= 3;
+}
+
 void GameLevelEvent::OnMergeFailEvent(Cell cell, int articleId, int) {
   const Ptr<ArticleSprite> article = treasureMediator->GetArticle(articleId);
   if (!article) return;
@@ -259,10 +271,12 @@ void GameLevelEvent::OnMergeFailEvent(Cell cell, int articleId, int) {
   const auto* normal = dynamic_cast<const NormalArticle*>(article.Get());
   const Ptr<NormalArticle> under = treasureMediator->GetNormalArticle(cell);
   const bool likeOneUnder = under && under != article && under->TableID() == article->TableID();
+  const std::string name = Localize(TableDatas::GetData("table_article", article->TableID(), "Namekey").value_or(""));
   if (normal && likeOneUnder) {
-    const std::string name = Localize(TableDatas::GetData("table_article", article->TableID(), "Namekey").value_or(""));
     UICommonTools::GetInstance().ShowCommonTips(
         Localize(normal->CanMergeInConfig() ? kMergesInThreesTip : kDoesNotMergeTip, name));
+  } else if (normal && !under && LetGoBesideAGroup(cell, articleId)) {
+    UICommonTools::GetInstance().ShowCommonTips(Localize(kLetGoOnTopTip, name));
   }
   if (!IsInState(articleId, "AboutofDead")) Notify(MSG_REPLACE_SPRITE, articleId, cell);
   // Bad ground takes nothing put down on it: when that is what sent the article back, the player is told, and how the

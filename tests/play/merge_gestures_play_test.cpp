@@ -409,7 +409,7 @@ TEST_F(MergeGestures, TwoAlikeSayThatAMergeTakesThreeTouching) {
   game.Drag({-3, 3}, {0, 0});
   game.Settle();
   ASSERT_EQ(tips.size(), 1u);
-  EXPECT_NE(tips.front().find("onto two that touch edge to edge"), std::string::npos) << tips.front();
+  EXPECT_NE(tips.front().find("right on top of one of two that touch edge to edge"), std::string::npos) << tips.front();
   EXPECT_EQ(game.CountOf(kPebble), 2) << "nothing merged";
 
   tips.clear();
@@ -419,6 +419,31 @@ TEST_F(MergeGestures, TwoAlikeSayThatAMergeTakesThreeTouching) {
   game.Drag({2, -2}, {0, 0});
   game.Settle();
   EXPECT_LE(game.CountOf(kPebble), 1) << "the three merged; only the one sent back before may be left";
+  EXPECT_TRUE(tips.empty()) << tips.front();
+}
+
+// A new player lets go of a third on the free cell between two alike, or beside a pair: it only moves there, for a
+// merge needs the drop on one of them, and a word says so, where the player would otherwise think the game broken. Let
+// go beside a lone one, as when the player lays two out for later, it moves without a word.
+TEST_F(MergeGestures, LetGoBesideTwoAlikeItMovesAndSaysToLetGoOnOneOfThem) {
+  std::vector<std::string> tips;
+  AddEventListener(MSG_UI_TIPSBAR_SHOW, {&listener, [&](std::string tip) {
+                                           if (tip.find("right on top of one of them") != std::string::npos)
+                                             tips.push_back(tip);
+                                         }});
+  Put(kPebble, {{-1, 0}, {1, 0}, {-3, 3}, {3, -3}, {-3, -3}});
+  game.Drag({-3, 3}, {0, 0});
+  game.Settle();
+  EXPECT_EQ(game.TableIdAt({0, 0}), kPebble) << "it moved between them";
+  EXPECT_EQ(game.CountOf(kPebble), 5) << "nothing merged";
+  EXPECT_EQ(tips.size(), 1u);
+
+  tips.clear();
+  game.Drag({3, -3}, {3, -1});
+  game.Settle();
+  game.Drag({-3, -3}, {3, 0});
+  game.Settle();
+  EXPECT_EQ(game.TableIdAt({3, 0}), kPebble);
   EXPECT_TRUE(tips.empty()) << tips.front();
 }
 
