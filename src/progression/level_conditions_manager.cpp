@@ -49,6 +49,13 @@ void LevelConditionsManager::Init() {
   m_starJudgePara1 = row.Int("StarParameter1");
   m_starJudgePara2 = row.Int("StarParameter2");
   m_starJudgePara3 = row.Int("StarParameter3");
+  // What a resumed run had made of its goal is in its record, as the level screen shows it: the articles made then
+  // stand on the board and are not made again, so the count goes on from there.
+  if (m_currentLevelConditionType == LevelCompletedConditionType::OwnedArticle ||
+      m_currentLevelConditionType == LevelCompletedConditionType::OwnedDragon) {
+    const int made = ThePlayer().levelActivityControl->GetLevelPassLevelConditionNum(levelId);
+    if (made > 0) m_ownedArticle.Set(m_currentLevelConditionId, made);
+  }
   subscriptions.Add(MSG_TASK_NOTIFYLEVEL_LEVELCOMPLETEADDED, {this, &LevelConditionsManager::OnSpriteAdded});
   subscriptions.Add(MSG_TASK_NOTIFYTASK_ARTICLE_COUNT_CHANGED, {this, &LevelConditionsManager::OnTaskOwnerSpriteNum});
   subscriptions.Add(MSG_TASK_NOTIFYTASK_SCOREADDED, {this, &LevelConditionsManager::OnScoreAdded});

@@ -196,5 +196,45 @@ TEST(LevelConditionsOnAMap, OwningTheNextOfAChainByMergingWins) {
   manager->Release();
 }
 
+// A run left (or cut short by a kill) keeps how much of its goal it had made, as the level screen shows and stores
+// it; the visit that resumes it goes on from there, for what was made then is not made again.
+TEST(LevelConditionsOnAMap, AResumedRunGoesOnFromTheGoalItHadMade) {
+  MapGame game({.rows = {{"table_article", "id,Score\n20101,5"},
+                         {"table_level", Format("id,Type,CompletedConditionType,CompletedConditionId,"
+                                                "CompletedConditionNum,StarType,StarParameter1,StarParameter2,"
+                                                "StarParameter3\n{0},2,2,20102,2,-1,0,0,0",
+                                                kLevel)}}});
+  LevelActivityControl& runs = *GameServer::GetInstance().player->levelActivityControl;
+  runs.SetOnGoingLevel(true, kLevel);
+  int counted = -1;
+  const Ptr<Object> listener = Make<Object>();
+  Subscriptions heard;
+  heard.Add(MSG_LEVEL_LEVELCONDIOTION, {listener.Get(), [&](int count) {
+                                          counted = count;
+                                          runs.SetLevelPassLevelConditionNum(kLevel,
+                                                                             count);  // as the level screen keeps it
+                                        }});
+  for (int y : {0, 2}) {
+    for (int x : {0, 1, 3}) game.Put(20101, {x, y});
+  }
+  Ptr<LevelConditionsManager> manager = Make<LevelConditionsManager>(kLevel);
+  game.Drag({3, 0}, {1, 0});
+  game.Settle();
+  ASSERT_EQ(game.TableIdAt({1, 0}), 20102);
+  EXPECT_EQ(counted, 1);
+  EXPECT_FALSE(manager->IsComplete());
+  manager->Release();
+
+  manager = Make<LevelConditionsManager>(kLevel);
+  EXPECT_FALSE(manager->IsComplete()) << "what was made is not counted again";
+  game.Drag({3, 2}, {1, 2});
+  game.Settle();
+  ASSERT_EQ(game.TableIdAt({1, 2}), 20102);
+  EXPECT_EQ(counted, 2);
+  EXPECT_TRUE(manager->IsComplete());
+  EXPECT_TRUE(runs.LevelActivityLevelIsCompleted(kLevel));
+  manager->Release();
+}
+
 }  // namespace
 }  // namespace fern

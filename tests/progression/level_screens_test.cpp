@@ -8,6 +8,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -206,19 +207,30 @@ TEST(LevelPopup, TheBeginButtonPaysOnceOrNotAtAll) {
   }
 }
 
-// Asked on the way out of a level, the dialog says what starting over costs: the level's energy, or nothing.
+// Asked on the way out of a level, the dialog says what starting over costs: the level's entry, or nothing, in the
+// currency that the entry is paid in, by that currency's own name, in either language.
 TEST(LeaveLevel, TheDialogSaysWhatAFreshStartCosts) {
   MapGame game({.rows = {{"table_level", "id,EnergyExpend\n201,0\n202,3"}}});
-  const std::pair<int, std::string_view> levels[] = {{201, "this level costs no energy"},
-                                                     {202, "costs 3 energy again"}};
-  for (const auto& [level, says] : levels) {
-    SCOPED_TRACE(level);
-    Views().Open(UIDefine::UIExitLevelView, Make<UILevelModel>(level));
+  struct Case {
+    const char* language;
+    int level;
+    std::string_view says;
+    std::string_view never;
+  };
+  for (const Case& c :
+       {Case{"EN", 201, "this level costs no Stamina.", "energy"}, Case{"EN", 202, "costs 3 Stamina again.", "energy"},
+        Case{"CN", 201, "这个关卡不消耗精力。", "体力"}, Case{"CN", 202, "并再次消耗3点精力。", "体力"}}) {
+    SCOPED_TRACE(Format("{0} {1}", c.language, c.level));
+    Localization::GetInstance().SetLanguage(c.language);
+    Views().Open(UIDefine::UIExitLevelView, Make<UILevelModel>(c.level));
     game.Wait(1);
-    EXPECT_NE(TextOf(UIDefine::UIExitLevelView, "Panel/img_Bg/text_Desc").find(says), std::string::npos);
+    const std::string shown = TextOf(UIDefine::UIExitLevelView, "Panel/img_Bg/text_Desc");
+    EXPECT_NE(shown.find(c.says), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(c.never), std::string::npos) << shown;
     Views().Close(UIDefine::UIExitLevelView);
     game.Wait(1);
   }
+  Localization::GetInstance().SetLanguage("EN");
 }
 
 TEST(LevelPopup, ABestTimeShowsInMinutesAndNoneAsDashes) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ai/energy/physical_proxy.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -186,6 +187,53 @@ TEST_P(LevelWinKilled, AnOutpostsFirstLevelKeepsItsStarsAndTime) {
     const Ptr<OutpostChapterData> chapter = outposts->ChapterData(*outpost);
     ASSERT_TRUE(chapter);
     EXPECT_EQ(chapter->FinalCompleteLevelId, kFirstSprouts);
+  });
+}
+
+// Blossom Lane asks for two daisies. The game killed a second after the first one, the run goes on with "Continue":
+// the goal goes on from the daisy made, so the second one wins; the entry is not paid again, and the clock goes on
+// from the time spent inside the level, not from the game's start.
+TEST(LevelKilledMidway, ARaceLevelsGoalAndClockGoOnFromWhereTheRunWas) {
+  const fs::path folder = RaceScheduled();
+  const fs::path stamina = folder / "stamina";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    game.Wait(2);
+    Enter(game, kBlossomLane);
+    WinLevel(game, kBlossomLane, LevelDrags::TheFirst);
+    game.Wait(1);
+    if (Race().GetLevelPassLevelConditionNum(kBlossomLane) < 1) {
+      WinLevel(game, kBlossomLane, LevelDrags::WhatIsLeftButTheLast);
+      game.Wait(1);
+    }
+    ASSERT_EQ(Race().GetLevelPassLevelConditionNum(kBlossomLane), 1) << "one daisy made";
+    ASSERT_FALSE(IsOpen(UIDefine::UILevelCompleteView));
+    platform::Files::Write(stamina, std::to_string(GameServer::GetInstance().player->physical->Physical()));
+    game.Wait(1);
+    std::fflush(nullptr);
+    raise(SIGKILL);
+  });
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    game.Wait(10);  // the game runs a while before the level is taken up again
+    ASSERT_TRUE(Race().LevelActivityLevelIsOnGoing(kBlossomLane));
+    const float saved = Race().GetLevelCurrUseTime(kBlossomLane);
+    EXPECT_GT(saved, 0);
+    Enter(game, kBlossomLane);
+    EXPECT_EQ(std::to_string(GameServer::GetInstance().player->physical->Physical()),
+              platform::Files::Read(stamina).value_or(""))
+        << "a run under way costs nothing to go on with";
+    EXPECT_EQ(TextOf(game, "UILevelView/Panel/UpMiddle/img_Bg/text_CompeletedNum"), "1");
+    EXPECT_LT(Race().GetLevelCurrUseTime(kBlossomLane), saved + 3) << "the clock goes on from the time in the level";
+    WinLevel(game, kBlossomLane, LevelDrags::WhatIsLeftButTheLast);
+    const auto [from, onto] = LastDrag(kBlossomLane);
+    game.Drag(from, onto);
+    game.WaitUntil("the win", [] { return IsOpen(UIDefine::UILevelCompleteView); }, 20);
+    EXPECT_TRUE(Race().LevelActivityLevelIsCompleted(kBlossomLane));
   });
 }
 

@@ -1,5 +1,6 @@
 #include "progression/views/ui_exit_level_view.h"
 
+#include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -68,13 +69,16 @@ void UIExitLevelView::OnOpen(const Ptr<IUIModel>& args) {
   ShowRestartCost();
 }
 
-// A fresh start pays the level's entry again, which for many levels is nothing at all.
+// A fresh start pays the level's entry again, which for many levels is nothing at all. The entry is paid in the
+// levels' own currency (the flame of the currency bar), so the words name that one by its own name.
 void UIExitLevelView::ShowRestartCost() const {
   const int cost = TableRow("table_level", m_presenter->CurrentLevelId).Int("EnergyExpend", 0);
+  const std::string currency =
+      Localize(TableRow("table_token", GameConstants::GAMEOBJECT_FIGURE_PHYSICAL_VALUE).Text("NameKey"));
   if (cost > 0) {
-    SetLocalized(kDesc, "退出关卡说明", cost);
+    SetLocalized(kDesc, "退出关卡说明", cost, currency);
   } else {
-    SetLocalized(kDesc, "退出关卡说明免费");
+    SetLocalized(kDesc, "退出关卡说明免费", currency);
   }
 }
 
