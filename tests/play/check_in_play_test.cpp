@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -646,6 +647,60 @@ TEST_F(CheckInInPlay, AWindowWaitingInTheQueueGoesOnceThePlayerHasSeenTheCheckIn
   EXPECT_EQ(opened.count, 2);
 }
 
+// What stands over the island while the day's window waits its turn: the store's sheet, the mask that waits for the
+// payment, and the popups that the purchase brings ("Purchase complete").
+std::vector<std::string> StandingOver() {
+  std::vector<std::string> over;
+  for (const char* view : {UIDefine::UIPretendStoreView, UIDefine::UITopMaskView, UIDefine::UIPureTextPopUpView,
+                           UIDefine::UICommonPopUpView})
+    if (Open(view)) over.emplace_back(view);
+  return over;
+}
+
+// At the island's start a pack offered only once comes before the day's window. Bought, it closes and hands its turn
+// on as the store's sheet comes up; the day's window waits behind the sheet, the payment's mask and the popup that
+// says the purchase is complete, and opens once the player has seen them through, over nothing.
+TEST_F(CheckInInPlay, TheDaysWindowWaitsBehindTheStoresSheetForAPackBoughtFirst) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  Close(game);
+  // The island loads again, and its queue fills as at a start: the pack first, then the day's window.
+  UIManager& views = UIManager::GetInstance();
+  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, true);
+  auto pack = Make<UITriggerPackModel>();
+  pack->toCache = true;
+  pack->packId = 130;  // "Only This Once"
+  views.Open(UIDefine::UITriggerPackView, pack);
+  GameServer::GetInstance().player->checkInControl->SetCheckInViewOpen();
+  game.WaitUntil("the day's window waits", [&] { return views.IsPopupWaiting(UIDefine::UICheckInView); });
+  ASSERT_TRUE(views.IsPopupWaiting(UIDefine::UITriggerPackView));
+
+  struct Watch : Object {
+    std::vector<std::string> over = {"not opened"};
+    Subscriptions subscriptions;
+  } watch;
+  watch.subscriptions.Add(MSG_UI_VIEW_OPEN, {&watch, [&watch](const std::string& name) {
+                                               if (name == UIDefine::UICheckInView) watch.over = StandingOver();
+                                             }});
+  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, false);
+  WaitFor(game, "the pack opens first", [] { return Open(UIDefine::UITriggerPackView); });
+  EXPECT_FALSE(Open(UIDefine::UICheckInView));
+  game.Tap("UITriggerPackView/Panel/btn_Buy");
+  WaitFor(game, "the store's sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+  game.Wait(2);
+  EXPECT_FALSE(Open(UIDefine::UICheckInView)) << "the day's window opened under the store's sheet";
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  for (int frames = 0; frames < 600 && !Open(UIDefine::UICheckInView); ++frames) {
+    game.Frames(1);
+    if (!Open(UIDefine::UIPureTextPopUpView)) continue;
+    game.Wait(1);
+    EXPECT_FALSE(Open(UIDefine::UICheckInView)) << "the day's window opened with the purchase's popup";
+    game.Tap("UIPureTextPopUpView/BtnGroup/btn_OK");
+  }
+  EXPECT_TRUE(Open(UIDefine::UICheckInView)) << "the day's window comes after the purchase";
+  EXPECT_THAT(watch.over, ::testing::IsEmpty()) << "what stood over the day's window as it opened";
+}
 // On a crowded island the check-in's goods come down where the player finds them. Today's goods, taken on one visit,
 // and the next visit's day with a missed day made up for diamonds each land in a bubble of their own on the screen:
 // on free ground, clear of the buttons and of each other, and a tap where each shows pays it.

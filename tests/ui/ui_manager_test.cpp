@@ -210,6 +210,42 @@ TEST_F(UIManagerTest, CachedViewsWaitForTheMainScreenToFinishOpening) {
   EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UILevelView, "A"));
 }
 
+// A queued window waits behind the store's sheet, the mask that waits for a payment and the popup manager's popups, and
+// opens once they are gone; a window that the player opened, even one that the popup manager opens among the windows,
+// holds nothing back, and the queued one opens over it.
+TEST_F(UIManagerTest, CachedViewsWaitBehindTheSheetTheMaskAndPopupsButNotThePlayersWindows) {
+  EnterState(GameConstants::GAME_STATE_LEVEL);
+  Add("A");
+  views.RegisterPopupViewData("A", -1, GameConstants::GAME_STATE_LEVEL);
+  views.SetPopupProcess(GameConstants::GAME_STATE_LEVEL, false);
+  struct Case {
+    const char* up;
+    bool holds;
+  };
+  for (const Case& c : {Case{UIDefine::UIPretendStoreView, true}, Case{UIDefine::UITopMaskView, true},
+                        Case{UIDefine::UITriggerPackRefusePopUpView, true}, Case{UIDefine::UIPureTextPopUpView, true},
+                        Case{UIDefine::UIOrderSystemView, false}, Case{UIDefine::UIDiscountShopView, false},
+                        Case{UIDefine::UIHabitatView, false}}) {
+    SCOPED_TRACE(c.up);
+    StandIn(c.up);
+    views.Open(c.up);
+    views.Open("A", Cached());
+    Wait(1);
+    if (c.holds) {
+      EXPECT_THAT(views.OpenViewNames(), ElementsAre(c.up));
+      views.Close(c.up);
+      Wait(1);
+      EXPECT_THAT(views.OpenViewNames(), ElementsAre("A"));
+    } else {
+      EXPECT_THAT(views.OpenViewNames(), ElementsAre(c.up, "A"));
+      views.Close(c.up);
+    }
+    views.Close("A");
+    Wait(1);
+    ASSERT_THAT(views.OpenViewNames(), IsEmpty());
+  }
+}
+
 TEST_F(UIManagerTest, ACountedViewIsHeldOnlyThatOften) {
   PopupCache cache;
   cache.RegisterGameLists();

@@ -272,6 +272,7 @@ void UIManager::PopupCacheUpdate() {
     return view && (*view)->IsOpen() && (*view)->animationState == UIBaseView::AnimationState::Open;
   };
   if (curMainView && std::ranges::any_of(curMainView->viewNames, opening)) return;
+  if (SomethingOfTheGamesStandsOverTheMap()) return;
   const auto request = popupCache->Release(GameControl::GetCurrentStateId());
   if (!request) return;
   const auto popup = request->args.As<UIPopUpBaseModel>();
@@ -280,6 +281,22 @@ void UIManager::PopupCacheUpdate() {
   } else {
     Open(request->viewName, request->args);
   }
+}
+
+// The queued popups wait, too, while the store's sheet, the mask that waits for a payment or a popup of the popup
+// manager ("Give it up?", "Purchase complete") is up: the next window would open under the sheet or stack with the
+// popup, and the purchase's answer come behind it. A window that the player opened holds nothing back, the few that
+// the popup manager opens on the windows' layer (the pets' habitats, the ice) among them: what falls due while the
+// orders are open shows over them at once.
+bool UIManager::SomethingOfTheGamesStandsOverTheMap() const {
+  const UIPopUpManager& popups = UIPopUpManager::GetInstance();
+  return std::ranges::any_of(m_UIActiveViews, [&](const auto& entry) {
+    const std::string& name = entry.first;
+    const UIBaseView& view = *entry.second;
+    if (!view.IsOpen()) return false;
+    if (name == UIDefine::UIPretendStoreView || name == UIDefine::UITopMaskView) return true;
+    return view.m_uiPanelLayer != UIPanelLayer::Normal && popups.CheckViewIsPopUpView(name);
+  });
 }
 
 Ref<Node> UIManager::GetPanelLayerTrans(const UIBaseView& view) const {

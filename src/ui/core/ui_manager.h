@@ -118,6 +118,7 @@ class UIManager : public SingletonObject<UIManager> {
   // Logs the complaint when there is none.
   bool HasMainView(std::string_view complaint) const;
   void PopupCacheUpdate();
+  bool SomethingOfTheGamesStandsOverTheMap() const;
   void OnPopupProcessEnd();
 
   OrderedMap<std::string, Ptr<UIBaseView>> m_UIViewDic;
