@@ -155,6 +155,12 @@ Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition, bool 
   if (!front || !yields || platform::ShowsAt(*first, screenPosition)) {
     return first->node;
   }
+  // A sprite drawn in parts, as a creature's front and back figures, is seen where any of them shows.
+  for (auto hit = std::next(first); hit != hits.end(); ++hit) {
+    if (!hit->isWidget && hit->node && sprites->GetSprite(hit->node) == front &&
+        platform::ShowsAt(*hit, screenPosition))
+      return first->node;
+  }
   for (auto hit = std::next(first); hit != hits.end(); ++hit) {
     if (hit->isWidget || !hit->node || hit->node.Get() == &GetNode()) continue;
     const Ptr<BaseSprite> behind = sprites->GetSprite(hit->node);

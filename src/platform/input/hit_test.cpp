@@ -74,9 +74,10 @@ bool ShowsAt(const Hit& hit, Vec2 screenPosition) {
     any = true;
   }
   for (const Ref<SkeletonRenderer>& figure : hit.node->GetComponentsInChildren<SkeletonRenderer>()) {
-    if (!figure->IsActiveAndEnabled() || !figure->visible || !figure->Data()) continue;
-    if (figure->ShowsAt(world)) return true;
+    if (!figure->Data()) continue;
+    // A figure put away, as a creature's back while it faces the player, shows nowhere: its box takes no press for it.
     any = true;
+    if (figure->IsActiveAndEnabled() && figure->visible && figure->ShowsAt(world)) return true;
   }
   return !any;
 }
