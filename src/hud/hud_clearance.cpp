@@ -838,31 +838,46 @@ void HUDClearance::Update() {
     const bool outOfSight = shift != Vec2(0);
     const std::optional<Vec2> side = widgets[index].lastShift;
     // A healing strip stands clear of the articles round its cell, for the player to see and tap what it would cover,
-    // as the Market Bags or the Cure Arrow beside the healed cell. It is placed among them once, when it comes up, and
-    // stands there while it shows: placed again each frame, a search among the articles on crowded ground cost frames
-    // milliseconds. Where that place comes under a button or another popup, it keeps clear of them as any popup does.
-    std::optional<Vec2>& amongArticles = widgets[index].amongArticles;
-    const bool healing = widget->Kind() == HUDType::Treating && !outOfSight;
+    // as the Market Bags or the Cure Arrow beside the healed cell; so does a net's request for what cuts it, which
+    // stands over the net while the player merges round it. It is placed among them when it comes up, and stands there
+    // while it shows: placed again each frame, a search among the articles on crowded ground cost frames milliseconds.
+    // It is placed again when an article lands round it or goes, or comes under the place that was clear, so that it
+    // keeps giving way to what lands under it for as long as both stand. Where that place comes under a button or
+    // another popup, it keeps clear of them as any popup does.
+    Tracked& tracked = widgets[index];
+    std::optional<Vec2>& amongArticles = tracked.amongArticles;
+    const bool healing =
+        (widget->Kind() == HUDType::Treating || widget->Kind() == HUDType::ArticleRescue) && !outOfSight;
     const float mapPerPixel =
         healing ? glm::length(Vec2(camera->ScreenToWorldPoint(Vec3(1, 0, 0)) - camera->ScreenToWorldPoint(Vec3(0))))
                 : 0.f;
+    std::vector<Rect> articles =
+        healing && mapPerPixel > 0 ? ArticlesAround(rect, widget->spriteId, *camera) : std::vector<Rect>();
+    if (amongArticles && articles.size() != tracked.articlesWhenPlaced) amongArticles.reset();
+    if (amongArticles && tracked.clearOfArticles &&
+        Covering(MovedBy(rect, *amongArticles / mapPerPixel), articles, kMargin) > 0) {
+      amongArticles.reset();
+    }
     bool placed = false;
-    if (healing && mapPerPixel > 0 && !amongArticles) {
+    // With no article round it, it has nothing to stand among, and is placed as any popup is.
+    if (healing && mapPerPixel > 0 && !amongArticles && !articles.empty()) {
       Vec2 among = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
       const float size = std::max(rect.width, rect.height);
-      if (std::vector<Rect> articles = ArticlesAround(rect, widget->spriteId, *camera); !articles.empty()) {
-        articles.insert(articles.begin(), obstacles.begin(), obstacles.end());
-        const Vec2 clear = ShiftClear(rect, screen, articles, kMargin, brought, side, (kStrayFromArticles + 1) * size);
-        // Never at the cost of the buttons and the other popups, nor far from its cell: on ground crowded with
-        // articles it stays over them, clear of the rest.
-        if (Covering(MovedBy(rect, clear), articles, kMargin) == 0 && glm::length(clear) <= kStrayFromArticles * size) {
-          among = clear;
-        }
+      tracked.articlesWhenPlaced = articles.size();
+      tracked.clearOfArticles = false;
+      std::vector<Rect> round(obstacles.begin(), obstacles.end());
+      round.insert(round.end(), articles.begin(), articles.end());
+      const Vec2 clear = ShiftClear(rect, screen, round, kMargin, brought, side, (kStrayFromArticles + 1) * size);
+      // Never at the cost of the buttons and the other popups, nor far from its cell: on ground crowded with
+      // articles it stays over them, clear of the rest.
+      if (Covering(MovedBy(rect, clear), round, kMargin) == 0 && glm::length(clear) <= kStrayFromArticles * size) {
+        among = clear;
+        tracked.clearOfArticles = true;
       }
       amongArticles = among * mapPerPixel;
       shift = among;
       placed = true;
-    } else if (healing && mapPerPixel > 0) {
+    } else if (healing && mapPerPixel > 0 && amongArticles) {
       const Vec2 kept = *amongArticles / mapPerPixel;
       const Rect at = MovedBy(rect, kept);
       const Rect inner = Grown(screen, -kMargin + kSlack);

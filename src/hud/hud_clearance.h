@@ -148,10 +148,14 @@ class HUDClearance : public Object {
     std::vector<Ref<platform::Renderer>> renderers;
     // The move that placed it last frame, on the screen: it keeps to that side of what it goes round.
     std::optional<Vec2> lastShift;
-    // For a healing strip, where it was placed among the articles round it when it came up, in the map's units
-    // so that it holds while the map is zoomed: it stands there for as long as it shows, while that place is clear of
-    // the rest, and is placed again only when it comes up again.
+    // For a healing strip or a net's request, where it was placed among the articles round it when it came up, in the
+    // map's units so that it holds while the map is zoomed: it stands there for as long as it shows, while that place
+    // is clear of the rest, and is placed again only when it comes up again.
     std::optional<Vec2> amongArticles;
+    // How many articles stood round it when it was placed among them, and whether that place was clear of them all:
+    // it is placed again when one lands or goes, or comes under the place that was clear.
+    size_t articlesWhenPlaced = 0;
+    bool clearOfArticles = false;
   };
   // The middles of the articles on open ground round a healing strip that stands over `popup` of the screen, but the
   // one under `over`, read from the map's cells there and never by a walk of every sprite on the map. Given a

@@ -342,6 +342,13 @@ std::optional<Rect> SpriteOnScreen(const BaseSprite& sprite) {
 // The player chooses an article that the net's request stands over, or that the details bar pushes the request onto as
 // it unfolds: the request stands clear of the chosen article, which the bar tells of, and over its net again once the
 // choice is let go.
+Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+// The middle half of a sprite's picture on the screen: the part of it a player looks for and taps.
+Rect MiddleOf(const Rect& drawn) {
+  return {drawn.x + drawn.width / 4, drawn.y + drawn.height / 4, drawn.width / 2, drawn.height / 2};
+}
+
 TEST(HUDClearance, TheNetsRequestStandsClearOfTheArticleThePlayerChose) {
   MapGame game;
   const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
@@ -382,9 +389,63 @@ TEST(HUDClearance, TheNetsRequestStandsClearOfTheArticleThePlayerChose) {
 
   Notify(MSG_GAME_CHOOSESPRITE_RELEASE);
   game.Frames(3);
-  EXPECT_EQ(request->HudObject()->LocalPosition(), mount) << "with nothing chosen it stands over its net again";
+  // Chosen or not, the cottage stands round the net: the request gives way to it as to any article there.
+  EXPECT_FALSE(OnScreen(*request)->Overlaps(MiddleOf(*SpriteOnScreen(*cottage))));
+  cottage->Destroy(false);
+  game.Frames(3);
+  EXPECT_EQ(request->HudObject()->LocalPosition(), mount) << "with nothing round it it stands over its net again";
 }
 
+// The net's request ("Shears 0/1") stands over its net, but gives way to the articles round the net that it would
+// hide, as a healing strip does: one that lands under it after it came up, as a seedling merged or dropped there, moves
+// it aside, by its net, while both stand; once that article goes, it stands over its net again.
+TEST(HUDClearance, TheNetsRequestGivesWayToAnArticleThatLandsUnderIt) {
+  MapGame game;
+  platform::Screen::SetWindowSize(1024, 640);
+  const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
+  game.Wait(1);
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
+  game.Frames(3);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  const Vec3 mount = net->GetSpriteMount("top");
+  ASSERT_EQ(request->HudObject()->LocalPosition(), mount);
+  const Rect atRest = *OnScreen(*request);
+  // A seedling on a cell whose middle the request covers at rest, put there after the request came up.
+  constexpr int kSeedling = 20101;
+  Ptr<BaseSprite> seedling;
+  for (int y = -3; y <= 0 && !seedling; ++y) {
+    for (int x = 2; x <= 6 && !seedling; ++x) {
+      const Ptr<BaseSprite> put = game.Put(kSeedling, {x, y});
+      if (!put) continue;
+      game.Frames(1);
+      if (const std::optional<Rect> drawn = SpriteOnScreen(*put);
+          drawn && Grown(MiddleOf(*drawn), kMargin).Overlaps(atRest)) {
+        seedling = put;
+      } else {
+        put->Destroy(false);
+        game.Frames(1);
+      }
+    }
+  }
+  ASSERT_TRUE(seedling) << "no cell under the request";
+  for (int frame = 0; frame < 3; ++frame) {
+    game.Frames(1);
+    const Rect shown = *OnScreen(*request);
+    EXPECT_FALSE(MiddleOf(*SpriteOnScreen(*seedling)).Overlaps(shown))
+        << "frame " << frame << ": the request hides the seedling under it";
+    EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+    const Rect body = *SpriteOnScreen(*net);
+    EXPECT_TRUE(Grown(body, 2 * std::max(shown.width, shown.height)).Overlaps(shown))
+        << "frame " << frame << ": the request strays from its net";
+  }
+
+  seedling->Destroy(false);
+  game.Frames(3);
+  EXPECT_EQ(request->HudObject()->LocalPosition(), mount) << "with the seedling gone it stands over its net again";
+}
 // A toast that rises from the foot of the screen where a widget over the map stands, as the net's request for its
 // shears, stands clear of it as of a button: the player reads both.
 TEST(HUDClearance, AToastStandsClearOfAWidgetOverTheMap) {
