@@ -1138,6 +1138,71 @@ TEST(HUDClearance, TheBoardsOverNeighboursStandClearOfEachOtherAndWordsOfThem) {
   EXPECT_LT(glm::distance(b.Center(), seen), 2 * (b.width + b.height)) << "it stays near its customer";
 }
 
+// A creature just under the player's card and the counters along the top says a long line: its words stand whole on
+// the screen and below the bar as a whole, never between two of its parts at the screen's top edge, where the bar's
+// pictures cut into them and the player read them as part of the bar.
+void WordsUnderTheTopBar(float down, bool fromTheBar) {
+  constexpr int kBear = 116002;
+  platform::Screen::SetWindowSize(1024, 768);
+  {
+    MapGame game;
+    const Ptr<BaseSprite> bear = game.Put(kBear, FreeRowStart(3));
+    ASSERT_TRUE(bear);
+    game.Wait(1);
+    const Vec2 screen = platform::Screen::Size();
+    std::vector<Rect> bar;
+    const std::vector<Rect> parts = PartRects();
+    for (const Rect& part : parts) {
+      if (part.Max().y >= screen.y - 0.03f * screen.y) bar.push_back(part);
+    }
+    std::ranges::sort(bar, {}, &Rect::x);
+    std::optional<std::pair<float, float>> gap;
+    float reach = 0;
+    for (size_t index = 0; index < bar.size(); ++index) {
+      if (index > 0 && bar[index].x - reach > (gap ? gap->second - gap->first : 0)) gap = {{reach, bar[index].x}};
+      reach = std::max(reach, bar[index].Max().x);
+    }
+    ASSERT_TRUE(gap) << "the top bar is made of parts side by side";
+    const float lowest = std::ranges::min(bar, {}, [](const Rect& part) { return part.y; }).y;
+    // The camera brings the bear just below the bar, in the middle of its widest gap.
+    platform::Camera& camera = *platform::Camera::Main();
+    const float height = (fromTheBar ? lowest : screen.y) - down;
+    const Vec3 target = camera.ScreenToWorldPoint(Vec3((gap->first + gap->second) / 2, height, 0));
+    platform::Node& eye = camera.GetNode();
+    eye.SetPosition(eye.Position() + Vec3(bear->TransformPos().x - target.x, bear->TransformPos().y - target.y, 0));
+    game.Frames(2);
+    Notify(MSG_TIPS, bear->SpriteID(), true, std::string("勤劳獾出生"), 30.0f);
+    game.Frames(3);
+    HUDManager& huds = HUDManager::GetInstance();
+    if (const Ptr<HUDBase> typing = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText)) {
+      game.Wait(typing->HudObject()->GetComponent<HUD_DialogueText>()->duration + 0.1f);
+    }
+    const Ptr<HUDBase> words = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);
+    ASSERT_TRUE(words && words->IsShowing());
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) /
+                ("words_under_top_bar_" + std::to_string(int(down)) + (fromTheBar ? "_bar" : "") + ".png"));
+    }
+    const Rect shown = *OnScreen(*words);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.Max().y, screen.y) << "the words are cut by the screen's top edge";
+    EXPECT_FALSE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(shown); }))
+        << "the words stand over a button or panel";
+    const auto level = [&](const Rect& part) { return part.y < shown.Max().y && shown.y < part.Max().y; };
+    const bool partLeft =
+        std::ranges::any_of(bar, [&](const Rect& part) { return level(part) && part.Max().x <= shown.x + 1; });
+    const bool partRight =
+        std::ranges::any_of(bar, [&](const Rect& part) { return level(part) && part.x >= shown.Max().x - 1; });
+    EXPECT_FALSE(partLeft && partRight) << "the words stand in the top bar, between two of its parts, at " << shown.x
+                                        << "," << shown.y << " " << shown.width << "x" << shown.height;
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+// Just below the bar's lowest edge, and among its parts a little below the screen's top edge.
+TEST(HUDClearance, WordsOverACreatureJustBelowTheTopBarStandBelowTheBarAsAWhole) { WordsUnderTheTopBar(40, true); }
+TEST(HUDClearance, WordsOverACreatureAmongTheTopBarsPartsStandBelowTheBarAsAWhole) { WordsUnderTheTopBar(10, false); }
+
 // Something at work beside the net shows its "Collecting" tag where the net's request for its shears stands, and
 // beside a customer's wish: the tag stands clear of both, and of the buttons, so that the request stays whole where the
 // player taps it. The tag is shown the way a worker's progress report shows it, over the sprite it names.
