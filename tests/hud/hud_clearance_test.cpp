@@ -1203,6 +1203,47 @@ void WordsUnderTheTopBar(float down, bool fromTheBar) {
 TEST(HUDClearance, WordsOverACreatureJustBelowTheTopBarStandBelowTheBarAsAWhole) { WordsUnderTheTopBar(40, true); }
 TEST(HUDClearance, WordsOverACreatureAmongTheTopBarsPartsStandBelowTheBarAsAWhole) { WordsUnderTheTopBar(10, false); }
 
+// A hungry pet shows its apple over it, and a creature beside it speaks: the words stand clear of the pet under its
+// mark, and the apple stays over its own pet, rather than the words hiding the pet and the apple moving off over
+// whatever stands beside it.
+TEST(HUDClearance, AHungryPetsAppleStaysOverItAndWordsBesideItLeaveItInSight) {
+  constexpr int kChick = 47101;
+  constexpr int kBear = 116002;
+  platform::Screen::SetWindowSize(1024, 768);
+  {
+    MapGame game;
+    const Cell cell = FreeRowStart(3);
+    const Ptr<BaseSprite> chick = game.Put(kChick, cell);
+    const Ptr<BaseSprite> bear = game.Put(kBear, {cell.x - 1, cell.y - 1});
+    ASSERT_TRUE(chick && bear);
+    game.Wait(1);
+    platform::Node& eye = platform::Camera::Main()->GetNode();
+    eye.SetPosition(Vec3(Vec2(chick->TransformPos()), eye.Position().z));
+    game.Frames(2);
+    Notify(MSG_HUD_NOTIFYHUD_FEED_HUD, chick->SpriteID(), std::string("sc_obj_pingguo_lv99"), Action<>());
+    Notify(MSG_TIPS, bear->SpriteID(), true, std::string("勤劳獾出生"), 30.0f);
+    game.Frames(3);
+    HUDManager& huds = HUDManager::GetInstance();
+    if (const Ptr<HUDBase> typing = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText)) {
+      game.Wait(typing->HudObject()->GetComponent<HUD_DialogueText>()->duration + 0.1f);
+    }
+    const Ptr<HUDBase> apple = huds.GetHUDBaseBySpriteID_HUDType(chick->SpriteID(), HUDType::IconWithName);
+    const Ptr<HUDBase> words = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);
+    ASSERT_TRUE(apple && apple->IsShowing() && words && words->IsShowing());
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) / "hungry_pet_and_words.png");
+    }
+    const Rect pet = *SpriteOnScreen(*chick);
+    const Rect mark = *OnScreen(*apple);
+    const Rect said = *OnScreen(*words);
+    EXPECT_FALSE(said.Contains(pet.Center())) << "the words hide the hungry pet";
+    EXPECT_FALSE(said.Overlaps(mark)) << "the words hide its apple";
+    EXPECT_LT(std::abs(mark.Center().x - pet.Center().x), mark.width / 2 + 1) << "the apple stands over its pet";
+    EXPECT_GE(mark.y, pet.y) << "above it";
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // Something at work beside the net shows its "Collecting" tag where the net's request for its shears stands, and
 // beside a customer's wish: the tag stands clear of both, and of the buttons, so that the request stays whole where the
 // player taps it. The tag is shown the way a worker's progress report shows it, over the sprite it names.

@@ -65,7 +65,9 @@ constexpr HUDKind kKinds[] = {
     {HUDType::TextSign, "HUD_TextSign", Place::Position, "", false, kClear},
     {HUDType::ClickDropPupupConfirm, "HUD_ClickDropPopupConfirm", Place::Sprite, "top", false, kClear},
     {HUDType::PetsBackpack, "HUD_PetBackPack", Place::Sprite, "top", false, kClear},
-    {HUDType::IconWithName, "HUD_IconWithResName", Place::Sprite, "top", false, kClear},
+    // A hungry pet's apple is a mark over its pet, not a popup: it stays over the pet, and the words over the map stand
+    // clear of the pet under it, for the player to see whom to feed.
+    {HUDType::IconWithName, "HUD_IconWithResName", Place::Sprite, "top", false, false, kYields},
     {HUDType::DialogText_Renovation, "HUD_Text", Place::RenovationSprite, "dummy_taskhud"},
     {HUDType::IconMarkFollowSprite_Renovation, "HUD_IconMark_Heroic", Place::RenovationSprite, "dummy_taskhud"},
     {HUDType::IconMarkFollowPuddle_Renovation, "HUD_IconMark_Heroic", Place::RenovationArea, "", kAlone},
