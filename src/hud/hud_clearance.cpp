@@ -817,7 +817,8 @@ void HUDClearance::Update() {
           if (spriteId != widget->spriteId) keepFrom.push_back(middle);
         }
       }
-      if (offMarks && ownSprite) keepFrom.push_back(*ownSprite);
+      // A hungry pet's apple never hides the pet it stands for, however it moves off the bubbles round it.
+      if ((offMarks || widget->Kind() == HUDType::IconWithName) && ownSprite) keepFrom.push_back(*ownSprite);
       if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
       keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
       if (offChosen) keepFrom.push_back(*chosenSeen());
