@@ -20,8 +20,6 @@ class CSIdleFunction : public IAIFunction, public IAIFunctionCSIdle {
 
   // Picks where the next stroll goes.
   void StrollStart();
-  // Where the current stroll goes.
-  Vec3 StrollTarget() const { return _movePosition; }
   // A line to say while strolling, no more often than the creature's row allows.
   bool IsShowStrollTips(std::string& tips);
   bool InIdleTime() const;

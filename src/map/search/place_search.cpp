@@ -1,6 +1,5 @@
 #include "map/search/place_search.h"
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -84,34 +83,17 @@ std::optional<Cell> PlaceRandomSearch::SearchInSight(const TreasureProxy& map, C
 }
 
 Vec3 StrollCellSearch::Calculate(Vec3 position) {
-  const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
-  return CalculateInSight(position, sight.get());
-}
-
-Vec3 StrollCellSearch::CalculateInSight(Vec3 position, const PlaceSight* sight) {
   constexpr int kFarthestRing = 10;
   constexpr int kOddsAgainstStopping = 10;
   const MapTransfer& map = *GameServer::GetInstance().mapProxy;
   const Cell origin = map.ConvertWorldToCell(position);
-  // A creature that stands there shows whole: no cloud's edge reaches over it, nothing tall stands in front, and no
-  // button lies over it.
-  const auto shows = [&](Cell cell) {
-    const RectInt footprint = RectInt::At(cell, {1, 1});
-    return !sight ||
-           (sight->ClearOfTheClouds(footprint) && !sight->UnderTheButtons(footprint) && sight->Open(footprint));
-  };
   std::vector<Cell> passed;
-  std::vector<Cell> shown;
   for (const Cell cell : SudokuScrewCross::Search(origin, {1, 1}, 1, kFarthestRing)) {
     if (!map.IsState(cell, CellState::Normal)) continue;
-    passed.push_back(cell);
-    if (!shows(cell)) continue;
     if (Random::Range(0, kOddsAgainstStopping) == 0) return map.ConvertCellToWorld(cell);
-    shown.push_back(cell);
+    passed.push_back(cell);
   }
-  // Where every healthy cell in reach is hidden, any of them, as the ground allows.
-  const std::vector<Cell>& pool = shown.empty() ? passed : shown;
-  return map.ConvertCellToWorld(pool.empty() ? origin : pool[Random::Range(0, Count(pool))]);
+  return map.ConvertCellToWorld(passed.empty() ? origin : passed[Random::Range(0, Count(passed))]);
 }
 
 }  // namespace fern

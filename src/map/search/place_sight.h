@@ -22,8 +22,6 @@ class PlaceSight {
   // Whether a button over the map lies over part of such a picture, where a finger that comes down on it meets the
   // button: the screen's edges and the clouds aside.
   virtual bool UnderAButton(const Rect& /*drawn*/) const { return false; }
-  // The same for what stands on a footprint, as a creature stands there.
-  virtual bool UnderTheButtons(RectInt /*footprint*/) const { return false; }
   // Whether the screen over the map has come up: while one of its views plays its opening clip, its buttons are not
   // yet where they will stand.
   virtual bool Settled() const { return true; }

@@ -19,7 +19,6 @@ class ScreenSight : public PlaceSight {
   bool Sees(RectInt footprint) const override;
   bool SeesDrawn(const Rect& drawn) const override;
   bool UnderAButton(const Rect& drawn) const override;
-  bool UnderTheButtons(RectInt footprint) const override { return UnderAButton(DrawnArea(footprint)); }
   bool Settled() const override { return settled; }
   RectInt Reach() const override { return reach; }
   // Each locked cell's cloud reaches over the cells round it.
