@@ -789,25 +789,27 @@ void HUDClearance::Update() {
             : std::vector<Rect>();
     const bool offChosen = role == Role::Popup && reach == Reach::MiddleInView && chosen &&
                            widget->spriteId != chosen->SpriteID() && chosenSeen().has_value();
-    // A plot's sign keeps out of the top bar as a whole; what stands over a sprite keeps clear of its parts alone, and
-    // may stand between them over its sprite.
+    // A plot's sign keeps out of the top bar as a whole, and so do the words over a sprite, which read as the bar's
+    // own between two of its counters; the rest of what stands over a sprite keeps clear of its parts alone, and may
+    // stand between them over its sprite.
     const bool plotSign = reach == Reach::PartInView;
-    if (plotSign && !barGaps) barGaps = TopBarGaps(*onScreen, screen.Size());
     const bool mark = role == Role::Mark;
     // A mark keeps off the other sprites under marks, and so do the words over a sprite, as a helper's beside a
     // miner: a tap on the miner would go to them.
     const bool wordsOverSprite = role == Role::Popup && reach == Reach::MiddleInView && widget->spriteId >= 0 &&
                                  widget->Kind() == HUDType::PureText;
+    const bool outOfTheBar = plotSign || wordsOverSprite;
+    if (outOfTheBar && !barGaps) barGaps = TopBarGaps(*onScreen, screen.Size());
     const bool offSprites =
         (mark || wordsOverSprite) &&
         std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) { return each.first != widget->spriteId; });
     const std::vector<Rect> sources = mark ? sourcesAround(rect, widget->spriteId) : std::vector<Rect>();
     const bool offBubbles = mark && (!bubblesSeen().empty() || !sources.empty());
     const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !clearOfStill && !sign &&
-                             overSprite.empty() && !plotSign && !offSprites && !offBubbles && !offChosen;
+                             overSprite.empty() && !outOfTheBar && !offSprites && !offBubbles && !offChosen;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
-      if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
+      if (outOfTheBar) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
       if (clearOfMarks) keepFrom.insert(keepFrom.end(), marks.begin(), marks.end());
       if (clearOfLabels) keepFrom.insert(keepFrom.end(), labels.begin(), labels.end());
@@ -833,7 +835,10 @@ void HUDClearance::Update() {
       keepFrom.insert(keepFrom.end(), sources.begin(), sources.end());
     }
     const std::span<const Rect> obstacles = buttonsOnly ? *onScreen : std::span<const Rect>(keepFrom);
-    const Reach brought = spriteInSight ? Reach::Whole : reach;
+    // Words whose speaker stands just past the edge, with their middle still on the screen, are read whole or not at
+    // all: they come in whole, as over a speaker in sight, rather than stay cut by the edge. Those that go out of
+    // sight with it go as before.
+    const Reach brought = spriteInSight || (wordsOverSprite && screen.Contains(rect.Center())) ? Reach::Whole : reach;
     Vec2 shift(0);
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     const bool outOfSight = shift != Vec2(0);

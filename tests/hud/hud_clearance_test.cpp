@@ -1174,16 +1174,42 @@ void WordsUnderTheTopBar(float down, bool fromTheBar) {
     Notify(MSG_TIPS, bear->SpriteID(), true, std::string("勤劳獾出生"), 30.0f);
     game.Frames(3);
     HUDManager& huds = HUDManager::GetInstance();
-    if (const Ptr<HUDBase> typing = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText)) {
+    // Past the top edge, it speaks as the tester saw it, while the words are typed and narrow.
+    if (const Ptr<HUDBase> typing = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);
+        typing && down < 0) {
+      game.Wait(0.15f);
+    } else if (typing) {
       game.Wait(typing->HudObject()->GetComponent<HUD_DialogueText>()->duration + 0.1f);
     }
     const Ptr<HUDBase> words = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);
     ASSERT_TRUE(words && words->IsShowing());
+    if (down < 0) {
+      // It walks on while it speaks, out of sight past the top edge.
+      const Vec3 now = camera.ScreenToWorldPoint(Vec3((gap->first + gap->second) / 2, height, 0));
+      platform::Node& body = *bear->SpriteSceneObject();
+      body.SetPosition(Vec3(now.x, now.y, body.Position().z));
+      game.Frames(1);
+      // Its words, brought down while it stood in sight, still stand a little below their rest: their middle on the
+      // screen, in the gap, their top past the edge.
+      const Rect was = *OnScreen(*words);
+      platform::Node& go = *words->HudObject();
+      const Vec3 from = camera.ScreenToWorldPoint(Vec3(was.Center(), 0));
+      const Vec3 to = camera.ScreenToWorldPoint(Vec3((gap->first + gap->second) / 2, screen.y - was.height / 4, 0));
+      go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+      game.Frames(3);
+    }
     if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
       game.Shot(std::filesystem::path(shots) /
                 ("words_under_top_bar_" + std::to_string(int(down)) + (fromTheBar ? "_bar" : "") + ".png"));
     }
     const Rect shown = *OnScreen(*words);
+    if (down < 0) {
+      // The bear stands just past the top edge, out of sight, where its words would be cut by the edge: they come
+      // down whole, yet stay near it.
+      const Vec2 seen(camera.WorldToScreenPoint(bear->TransformPos()));
+      EXPECT_GT(seen.y, screen.y) << "the bear is out of sight";
+      EXPECT_LT(glm::distance(shown.Center(), seen), 2 * (shown.width + shown.height)) << "the words left the bear";
+    }
     EXPECT_GE(shown.y, 0);
     EXPECT_LE(shown.Max().y, screen.y) << "the words are cut by the screen's top edge";
     EXPECT_FALSE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(shown); }))
@@ -1202,6 +1228,10 @@ void WordsUnderTheTopBar(float down, bool fromTheBar) {
 // Just below the bar's lowest edge, and among its parts a little below the screen's top edge.
 TEST(HUDClearance, WordsOverACreatureJustBelowTheTopBarStandBelowTheBarAsAWhole) { WordsUnderTheTopBar(40, true); }
 TEST(HUDClearance, WordsOverACreatureAmongTheTopBarsPartsStandBelowTheBarAsAWhole) { WordsUnderTheTopBar(10, false); }
+// Just past the top edge, out of sight, its words half on the screen between two of the bar's parts.
+TEST(HUDClearance, WordsOverACreatureJustAboveTheTopEdgeComeDownBelowTheBarAsAWhole) {
+  WordsUnderTheTopBar(-30, false);
+}
 
 // A hungry pet shows its apple over it, and a creature beside it speaks: the words stand clear of the pet under its
 // mark, and the apple stays over its own pet, rather than the words hiding the pet and the apple moving off over
