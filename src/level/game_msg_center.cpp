@@ -118,6 +118,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_NORMAL_ARTICLE_USED, {this, &GameMsgCenter::OnNormalArticleUsed});
   subscriptions.Add(MSG_CURE_ARROW_NORMAL_ARTICLE_USED, {this, &GameMsgCenter::OnCureArrowNormalArticleUsed});
   subscriptions.Add(MSG_NA_COLLECTED, {this, &GameMsgCenter::OnNACollected});
+  subscriptions.Add(MSG_CROP_REAP_DONE, {this, &GameMsgCenter::OnCropReaped});
   subscriptions.Add(MSG_NA_BUILT, {this, &GameMsgCenter::OnNABuilt});
   subscriptions.Add(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, {this, &GameMsgCenter::OnNormalArticleTriggerClickDrop});
   subscriptions.Add(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP_ATTACHED_ARTICLE,

@@ -376,6 +376,7 @@ class GameMsgCenter : public Object {
   void OnNormalArticleUsed(int spriteID, Cell coordinate);
   void OnCureArrowNormalArticleUsed(int spriteID, int length, Cell coordinate);
   void OnNACollected(int sourceSpriteID);
+  void OnCropReaped(int cropSpriteID);
   void OnNABuilt(int sourceSpriteID);
   void OnNormalArticleTriggerClickDrop(int sourceSpriteID);
   void OnNormalArticleTriggerClickDropAttachedArticle(int sourceSpriteID);

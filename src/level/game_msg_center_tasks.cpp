@@ -51,6 +51,10 @@ void GameMsgCenter::OnNormalArticleUsed(int spriteID, Cell) { Notify(MSG_TASK_NO
 
 void GameMsgCenter::OnNACollected(int sourceSpriteID) { Notify(MSG_TASK_NOTIFYTASK_COLLECTED, sourceSpriteID, false); }
 
+// A reap takes the harvest from the crop: the tasks count it as a collection from the crop. The task to reap crops
+// names the crop, so that a worker collecting from something else does not count for it.
+void GameMsgCenter::OnCropReaped(int cropSpriteID) { Notify(MSG_TASK_NOTIFYTASK_COLLECTED, cropSpriteID, false); }
+
 void GameMsgCenter::OnNABuilt(int sourceSpriteID) { Notify(MSG_TASK_NOTIFYTASK_BUILT, sourceSpriteID, false); }
 
 void GameMsgCenter::OnNormalArticleTriggerClickDrop(int sourceSpriteID) {

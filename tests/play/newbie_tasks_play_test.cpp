@@ -11,6 +11,7 @@
 
 #include "account/login_statistics.h"
 #include "ads_analytics/obtain_path.h"
+#include "articles/work/messages.h"
 #include "base/errors.h"
 #include "config/localization.h"
 #include "config/table_row.h"
@@ -18,6 +19,7 @@
 #include "core/game_server.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
+#include "hud/core/hud_type.h"
 #include "hud/messages.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
@@ -36,6 +38,7 @@
 #include "tasks/newbie/newbie_task_control.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -620,6 +623,46 @@ TEST(NewbieTasksInPlay, TheSourcesTaskCountsTapsOnSourcesAndNotOnADishOrACoin) {
   }
   TapTheBasket(game);
   EXPECT_EQ(taps()->taskOwnedNum, 1) << "after a tap on the garden basket";
+}
+
+// "Reap crops" counts the reaps of the wheat as the player does them, by a tap on the bubble over the ripe patch:
+// each reap counts once, and nothing else that is taken from an article does.
+TEST(NewbieTasksInPlay, TheReapingTaskCountsEachReapOfTheWheatByItsBubble) {
+  constexpr int kWheatPatch = 60103;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(3);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  ASSERT_NE(Newbie().GetTaskModels(3), nullptr) << "stage 3 is open at home level 3";
+  const auto reaps = [] {
+    for (const Ptr<TaskModel>& task : *Newbie().GetTaskModels(3)) {
+      if (task->taskId == "30005") return task;
+    }
+    return Ptr<TaskModel>();
+  };
+  ASSERT_TRUE(reaps()) << "the third stage has the reaping task";
+  ASSERT_EQ(reaps()->taskOwnedNum, 0);
+  const std::vector<Ptr<NormalArticle>> patches =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kWheatPatch);
+  ASSERT_EQ(patches.size(), 1u) << "the meadow's wheat patch";
+  const Cell wheat = patches.front()->Coordinate();
+  // A worker's collecting from something else is not a reap.
+  const std::vector<Ptr<NormalArticle>> baskets =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(30101);
+  ASSERT_FALSE(baskets.empty()) << "the garden basket";
+  Notify(MSG_NA_COLLECTED, baskets.front()->SpriteID());
+  EXPECT_EQ(reaps()->taskOwnedNum, 0) << "after a collection from the basket";
+  for (int reap = 1; reap <= 3; ++reap) {
+    game.WaitUntil("the ripe wheat's bubble", [&] { return WidgetShowing(wheat, HUDType::IconMark_Heroic); }, 90);
+    TapWidget(game, wheat, HUDType::IconMark_Heroic, "");
+    game.Wait(1);
+    TapAwayPopups(game);
+    EXPECT_FALSE(WidgetShowing(wheat, HUDType::IconMark_Heroic)) << "reaped, it grows again";
+    EXPECT_EQ(reaps()->taskOwnedNum, reap) << "after reap " << reap;
+  }
+  EXPECT_EQ(reaps()->taskStuta, TaskStuta::Completed);
 }
 
 }  // namespace
