@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -349,35 +350,44 @@ Rect MiddleOf(const Rect& drawn) {
   return {drawn.x + drawn.width / 4, drawn.y + drawn.height / 4, drawn.width / 2, drawn.height / 2};
 }
 
-TEST(HUDClearance, TheNetsRequestStandsClearOfTheArticleThePlayerChose) {
-  MapGame game;
+// A fishing net, with the view on it and its request for shears come up.
+std::pair<Ptr<BaseSprite>, Ptr<HUDBase>> PutANetInView(MapGame& game) {
   const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
   game.Wait(1);
   platform::Node& camera = platform::Camera::Main()->GetNode();
   camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
   game.Frames(3);
-  const Ptr<HUDBase> request =
-      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  return {net, HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue)};
+}
+
+// An article of the kind put on the first cell, row by row from the low corner to the high one, where it is drawn as
+// the test asks; those put elsewhere are taken away again. None where no cell does.
+Ptr<BaseSprite> PutFirstWhere(MapGame& game, int kind, Cell low, Cell high,
+                              const std::function<bool(const Rect&)>& drawnAsAsked) {
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const Ptr<BaseSprite> put = game.Put(kind, {x, y});
+      if (!put) continue;
+      game.Frames(1);
+      if (const std::optional<Rect> drawn = SpriteOnScreen(*put); drawn && drawnAsAsked(*drawn)) return put;
+      put->Destroy(false);
+      game.Frames(1);
+    }
+  }
+  return nullptr;
+}
+
+TEST(HUDClearance, TheNetsRequestStandsClearOfTheArticleThePlayerChose) {
+  MapGame game;
+  const auto [net, request] = PutANetInView(game);
   ASSERT_TRUE(request && request->IsShowing());
   const Vec3 mount = net->GetSpriteMount("top");
   ASSERT_EQ(request->HudObject()->LocalPosition(), mount);
   const Rect atRest = *OnScreen(*request);
   // A cottage on a cell that the request stands over at rest.
   constexpr int kCottage = 60102;
-  Ptr<BaseSprite> cottage;
-  for (int y = -3; y <= 2 && !cottage; ++y) {
-    for (int x = 1; x <= 7 && !cottage; ++x) {
-      const Ptr<BaseSprite> put = game.Put(kCottage, {x, y});
-      if (!put) continue;
-      game.Frames(1);
-      if (const std::optional<Rect> drawn = SpriteOnScreen(*put); drawn && drawn->Overlaps(atRest)) {
-        cottage = put;
-      } else {
-        put->Destroy(false);
-        game.Frames(1);
-      }
-    }
-  }
+  const Ptr<BaseSprite> cottage =
+      PutFirstWhere(game, kCottage, {1, -3}, {7, 2}, [&](const Rect& drawn) { return drawn.Overlaps(atRest); });
   ASSERT_TRUE(cottage) << "no cell under the request";
   game.Frames(3);
   Notify(MSG_GAME_CHOOSESPRITE_POSSESS, cottage);
@@ -402,34 +412,16 @@ TEST(HUDClearance, TheNetsRequestStandsClearOfTheArticleThePlayerChose) {
 TEST(HUDClearance, TheNetsRequestGivesWayToAnArticleThatLandsUnderIt) {
   MapGame game;
   platform::Screen::SetWindowSize(1024, 640);
-  const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
-  game.Wait(1);
-  platform::Node& camera = platform::Camera::Main()->GetNode();
-  camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
-  game.Frames(3);
-  const Ptr<HUDBase> request =
-      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  const auto [net, request] = PutANetInView(game);
   ASSERT_TRUE(request && request->IsShowing());
   const Vec3 mount = net->GetSpriteMount("top");
   ASSERT_EQ(request->HudObject()->LocalPosition(), mount);
   const Rect atRest = *OnScreen(*request);
   // A seedling on a cell whose middle the request covers at rest, put there after the request came up.
   constexpr int kSeedling = 20101;
-  Ptr<BaseSprite> seedling;
-  for (int y = -3; y <= 0 && !seedling; ++y) {
-    for (int x = 2; x <= 6 && !seedling; ++x) {
-      const Ptr<BaseSprite> put = game.Put(kSeedling, {x, y});
-      if (!put) continue;
-      game.Frames(1);
-      if (const std::optional<Rect> drawn = SpriteOnScreen(*put);
-          drawn && Grown(MiddleOf(*drawn), kMargin).Overlaps(atRest)) {
-        seedling = put;
-      } else {
-        put->Destroy(false);
-        game.Frames(1);
-      }
-    }
-  }
+  const Ptr<BaseSprite> seedling = PutFirstWhere(game, kSeedling, {2, -3}, {6, 0}, [&](const Rect& drawn) {
+    return Grown(MiddleOf(drawn), kMargin).Overlaps(atRest);
+  });
   ASSERT_TRUE(seedling) << "no cell under the request";
   for (int frame = 0; frame < 3; ++frame) {
     game.Frames(1);

@@ -599,6 +599,24 @@ Rect DrawnOnScreen(const BaseSprite& sprite) {
   return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
 }
 
+// Where an award bubble at a point of the map is drawn on the screen, in pixels from the bottom left.
+Rect AwardBubbleOnScreen(Vec3 at) {
+  constexpr int kAwardBubble = 10;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
+  const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
+  const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// The name of the first widget over the map under the point, or nothing.
+std::string WidgetAt(Vec2 point) {
+  for (const platform::Hit& hit : platform::HitTestAll(point)) {
+    if (hit.isWidget) return hit.node->Name();
+  }
+  return {};
+}
+
 // Whether a tap at the point goes to a bubble on the map: the first thing of the world under it is a bubble's.
 bool ABubbleTakesATapAt(Vec2 point) {
   const std::vector<platform::Hit> hits = platform::HitTestAll(point);
@@ -716,23 +734,10 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnde
   constexpr int kAwardBubble = 10;
   // Buttons of the island's own screen, at its top and bottom, that show at every start.
   constexpr std::string_view kButtons[] = {"btn_Mail", "btn_Shop"};
-  const auto drawnOnScreen = [](Vec3 at) {
-    const Ref<platform::Camera> camera = platform::Camera::Main();
-    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
-    const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
-    const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
-    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-  };
-  const auto widgetAt = [](Vec2 point) -> std::string {
-    for (const platform::Hit& hit : platform::HitTestAll(point)) {
-      if (hit.isWidget) return hit.node->Name();
-    }
-    return {};
-  };
   const auto touched = [&](const Rect& seen) {
     for (int i = 0; i < 5; ++i) {
       for (int j = 0; j < 5; ++j) {
-        if (!widgetAt(seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j)).empty()) return true;
+        if (!WidgetAt(seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j)).empty()) return true;
       }
     }
     return false;
@@ -747,15 +752,15 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnde
   // one nearest the middle of the screen that no widget touches. The view opens the same at every start.
   const auto places = [&] {
     const Vec2 screen = platform::Screen::Size();
-    const auto fromTheMiddle = [&](Vec3 at) { return glm::length(drawnOnScreen(at).Center() - screen / 2.0f); };
+    const auto fromTheMiddle = [&](Vec3 at) { return glm::length(AwardBubbleOnScreen(at).Center() - screen / 2.0f); };
     std::vector<Vec3> under(std::size(kButtons), Vec3(1e9f));
     Vec3 open(1e9f);
     for (int y = -8; y <= 8; ++y) {
       for (int x = -8; x <= 8; ++x) {
         const Vec3 at = GlobalGrid::ConvertCellToWorld({x, y});
-        const Rect seen = drawnOnScreen(at);
+        const Rect seen = AwardBubbleOnScreen(at);
         if (seen.x < 0 || seen.y < 0 || seen.Max().x > screen.x || seen.Max().y > screen.y) continue;
-        const auto button = std::ranges::find(kButtons, widgetAt(seen.Center()));
+        const auto button = std::ranges::find(kButtons, WidgetAt(seen.Center()));
         if (button != std::end(kButtons) && under[button - std::begin(kButtons)].x > 1e8f)
           under[button - std::begin(kButtons)] = at;
         if (!touched(seen) && (open.x > 1e8f || fromTheMiddle(at) < fromTheMiddle(open))) open = at;
@@ -792,7 +797,7 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnde
   };
   EXPECT_EQ(standing(clear), 1) << "the one in sight stays";
   for (size_t i = 0; i < covered.size(); ++i) {
-    EXPECT_EQ(widgetAt(drawnOnScreen(covered[i]).Center()), kButtons[i]) << "the view opens as it was left";
+    EXPECT_EQ(WidgetAt(AwardBubbleOnScreen(covered[i]).Center()), kButtons[i]) << "the view opens as it was left";
     EXPECT_EQ(standing(covered[i]), 0) << "the one under " << kButtons[i] << " comes out";
   }
   for (const Ptr<BaseSprite>& bubble : back) {
@@ -814,19 +819,6 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnde
 // player left it, visit after visit; one from a save that has never been looked at comes out as the island opens.
 TEST(BubblesInPlay, ABubbleComesOutFromUnderTheButtonsOnceInItsLifeAndNeverMovesAgain) {
   constexpr int kAwardBubble = 10;
-  const auto drawnOnScreen = [](Vec3 at) {
-    const Ref<platform::Camera> camera = platform::Camera::Main();
-    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
-    const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
-    const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
-    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-  };
-  const auto widgetAt = [](Vec2 point) -> std::string {
-    for (const platform::Hit& hit : platform::HitTestAll(point)) {
-      if (hit.isWidget) return hit.node->Name();
-    }
-    return {};
-  };
   const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
   std::string level = "grid\n";
   for (int row = 0; row < 17; ++row) level += "  g g g g g g g g g g g g g g g g g\n";
@@ -838,9 +830,9 @@ TEST(BubblesInPlay, ABubbleComesOutFromUnderTheButtonsOnceInItsLifeAndNeverMoves
     for (int y = -8; y <= 8; ++y) {
       for (int x = -8; x <= 8; ++x) {
         const Vec3 at = GlobalGrid::ConvertCellToWorld({x, y});
-        const Rect seen = drawnOnScreen(at);
+        const Rect seen = AwardBubbleOnScreen(at);
         if (seen.x < 0 || seen.y < 0 || seen.Max().x > screen.x || seen.Max().y > screen.y) continue;
-        if (widgetAt(seen.Center()) == "btn_Mail") return std::optional<Vec3>(at);
+        if (WidgetAt(seen.Center()) == "btn_Mail") return std::optional<Vec3>(at);
       }
     }
     return std::optional<Vec3>();
@@ -902,23 +894,10 @@ TEST(BubblesInPlay, ABubbleComesOutFromUnderTheButtonsOnceInItsLifeAndNeverMoves
 // come back, not under the button that lay over its drop point.
 TEST(BubblesInPlay, ARewardDeliveredBehindAWindowLandsClearOfTheIslandsButtons) {
   constexpr int kAwardBubble = 10;
-  const auto drawnOnScreen = [](Vec3 at) {
-    const Ref<platform::Camera> camera = platform::Camera::Main();
-    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
-    const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
-    const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
-    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-  };
-  const auto widgetAt = [](Vec2 point) -> std::string {
-    for (const platform::Hit& hit : platform::HitTestAll(point)) {
-      if (hit.isWidget) return hit.node->Name();
-    }
-    return {};
-  };
   const auto touchedBy = [&](const Rect& seen) -> std::string {
     for (int i = 0; i < 5; ++i) {
       for (int j = 0; j < 5; ++j) {
-        const std::string name = widgetAt(seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j));
+        const std::string name = WidgetAt(seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j));
         if (!name.empty()) return name;
       }
     }
@@ -939,13 +918,13 @@ TEST(BubblesInPlay, ARewardDeliveredBehindAWindowLandsClearOfTheIslandsButtons) 
     for (int y = -8; y <= 8 && under.size() < 2; ++y) {
       for (int x = -8; x <= 8; ++x) {
         const Vec3 at = GlobalGrid::ConvertCellToWorld({x, y});
-        const Rect seen = drawnOnScreen(at);
+        const Rect seen = AwardBubbleOnScreen(at);
         if (seen.x < 0 || seen.y < 0 || seen.Max().x > screen.x || seen.Max().y > screen.y) continue;
-        if (widgetAt(seen.Center()) != button) continue;
+        if (WidgetAt(seen.Center()) != button) continue;
         under.push_back(at);
         break;
       }
-      if (!under.empty() && widgetAt(drawnOnScreen(under.back()).Center()) == button) break;
+      if (!under.empty() && WidgetAt(AwardBubbleOnScreen(under.back()).Center()) == button) break;
     }
   }
   ASSERT_FALSE(under.empty()) << "a cell under a button";
@@ -964,7 +943,7 @@ TEST(BubblesInPlay, ARewardDeliveredBehindAWindowLandsClearOfTheIslandsButtons) 
   const std::vector<Ptr<BaseSprite>> landed = bubbles();
   ASSERT_EQ(landed.size(), under.size());
   for (const Ptr<BaseSprite>& bubble : landed) {
-    EXPECT_EQ(touchedBy(drawnOnScreen(bubble->Position())), "")
+    EXPECT_EQ(touchedBy(AwardBubbleOnScreen(bubble->Position())), "")
         << Format("{0} {1}", bubble->Position().x, bubble->Position().y);
   }
   if (const char* shots = std::getenv("FERN_SHOTS"))
