@@ -289,6 +289,36 @@ TEST(LevelRaceInPlay, TheFirstLevelsBestTimeShowsInsideTheMap) {
   EXPECT_EQ(Race().GetAllLevelIds()[0], 307);
 }
 
+// A won level lights its best stars on its button. Three stars on the first level give its slot to the harder level,
+// which has won none yet, so that slot's stars go dark while the three still count on the star track; the second
+// level, which nothing replaces, keeps its three lit.
+TEST(LevelRaceInPlay, AWonLevelLightsItsStarsUntilAHarderLevelTakesItsSlot) {
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  const auto lit = [&](int slot) {
+    int stars = 0;
+    for (int i = 0; i < 3; ++i) stars += Shown(game, Slot(slot, Format("StarsPanel/img_Star{0}_bg/img_Star{0}", i)));
+    return stars;
+  };
+  Win(kBlossomLane, 2, 95);
+  OpenRaceByItsGate(game);
+  EXPECT_EQ(lit(0), 2);
+  CloseRaceWindow(game);
+
+  Win(kBlossomLane, 3, 67);
+  const int second = Race().GetAllLevelIds()[1];
+  Win(second, 3, 80);
+  OpenRaceByItsGate(game);
+  ASSERT_EQ(Race().GetAllLevelIds()[0], 307);
+  EXPECT_EQ(lit(0), 0) << "the harder level in the first slot has no stars of its own yet";
+  EXPECT_EQ(lit(1), 3);
+  EXPECT_EQ(Race().TotalStar(), 6) << "the replaced level's three still count";
+  CloseRaceWindow(game);
+}
+
 // With the six stars that join the star ranking, the race's window shows the group's list from the web service with
 // the player on it, and a tap on the star track sends both stages reached, once, also under a second tap and after a
 // restart; they land on the map as the window closes.
