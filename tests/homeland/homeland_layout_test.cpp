@@ -84,6 +84,16 @@ TEST(HomelandLayout, EveryButtonStandsWholeAndClearOfTheOthersAtEveryShape) {
     for (Ref<platform::Node> up = part; up && !part->ActiveInHierarchy(); up = up->Parent()) up->SetActive(true);
     parts.push_back(part);
   }
+  // Round the world map's button: its camp's picture, its name, the stamina beside it and the pass's bonus under it,
+  // none over another; the stamina and the bonus clear of every button too.
+  const std::string worldMap = "UIHomelandView/Panel/btn_WorldMap";
+  const Ref<platform::Node> icon = game.Find(worldMap + "/icon");
+  const Ref<platform::Node> name = game.Find(worldMap + "/Text");
+  const Ref<platform::Node> stamina = game.Find(worldMap + "/img_Bg");
+  const Ref<platform::Node> bonus = game.Find(worldMap + "/slider_Buff");
+  ASSERT_TRUE(icon && name && stamina && bonus);
+  parts.push_back(stamina);
+  parts.push_back(bonus);
   const Cell windows[] = {{1440, 1080}, {1728, 1080}, {1920, 1080}, {2520, 1080},
                           {1024, 640},  {1280, 720},  {1024, 768},  {1680, 720}};
   for (const Cell window : windows) {
@@ -91,6 +101,14 @@ TEST(HomelandLayout, EveryButtonStandsWholeAndClearOfTheOthersAtEveryShape) {
     game.Wait(0.3f);
     const int width = platform::Screen::Width();
     SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+    bonus->SetActive(true);
+    ASSERT_TRUE(stamina->ActiveInHierarchy() && bonus->ActiveInHierarchy());
+    const Box round[] = {BoxOf(*icon), BoxOf(*name), BoxOf(*stamina), BoxOf(*bonus)};
+    for (size_t a = 0; a < std::size(round); ++a) {
+      for (size_t b = a + 1; b < std::size(round); ++b) {
+        EXPECT_FALSE(round[a].Overlaps(round[b])) << "the world map's " << round[a].name << " and " << round[b].name;
+      }
+    }
     std::vector<Box> boxes;
     for (const Ref<platform::Node>& part : parts) boxes.push_back(BoxOf(*part));
     for (size_t a = 0; a < boxes.size(); ++a) {
