@@ -71,7 +71,11 @@ void UIReplaceHeadIconControl::HideRedPoint() { NewUnlockHeadIcon_IDs.clear(); }
 int UIReplaceHeadIconControl::GetCurrentHeadIconID() {
   UserDataProxy* profile = Profile();
   if (!profile) return Data().HeadIcon_DefaultID;
-  if (profile->CurrentHeadIconID() == 0) profile->SetCurrentHeadIconID(Data().HeadIcon_DefaultID);
+  if (profile->CurrentHeadIconID() == 0) {
+    reportQuietly = true;
+    profile->SetCurrentHeadIconID(Data().HeadIcon_DefaultID);
+    reportQuietly = false;
+  }
   return profile->CurrentHeadIconID();
 }
 
@@ -82,7 +86,11 @@ int UIReplaceHeadIconControl::GetCurrentHeadFrameID() {
     const int passFrame = Data().GetFrameID_ByPassID(pass->PassId());
     if (passFrame != -1) frame = passFrame;
   }
-  if (UserDataProxy* profile = Profile()) profile->SetCurrentHeadFrameID(frame);
+  if (UserDataProxy* profile = Profile()) {
+    reportQuietly = true;
+    profile->SetCurrentHeadFrameID(frame);
+    reportQuietly = false;
+  }
   return frame;
 }
 
@@ -138,13 +146,17 @@ void UIReplaceHeadIconControl::SaveHeadIconID_FinalSelect(int iconId) {
 void UIReplaceHeadIconControl::NotifyServer_HeadIconID() {
   UserDataProxy* profile = Profile();
   if (!profile) return;
+  // What a display derived, the player never chose: a failed report of it is logged, and sent again with the next
+  // change, without a toast about a portrait that they did not touch.
+  const bool chosen = !reportQuietly;
   NetWorkHelper::UserPostRequest("Gamer/setHeadIcon", kTimeout,
                                  {{"head_icon_id", std::to_string(profile->CurrentHeadIconID())},
                                   {"head_frame_id", std::to_string(profile->CurrentHeadFrameID())}},
-                                 {this, [](Stage stage, const std::string& reply, int64_t code) {
+                                 {this, [chosen](Stage stage, const std::string& reply, int64_t code) {
                                     if (stage != Stage::Error && stage != Stage::Timeout) return;
                                     Logger::LogWarning("Gamer/setHeadIcon ", EnumName(stage), " ", reply, " ", code);
-                                    UICommonTools::GetInstance().ShowCommonTips(Localize("头像上传失败系统文字"));
+                                    if (chosen)
+                                      UICommonTools::GetInstance().ShowCommonTips(Localize("头像上传失败系统文字"));
                                   }});
 }
 

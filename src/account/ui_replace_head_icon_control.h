@@ -42,6 +42,7 @@ class UIReplaceHeadIconControl : public SingletonObject<UIReplaceHeadIconControl
   UIReplaceHeadIconData m_data;
   Subscriptions subscriptions;
   bool m_alreadyInit = false;
+  bool reportQuietly = false;  // while a display saves the icon or frame that it derived
 };
 
 }  // namespace fern

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "account/messages.h"
 #include "account/ui_replace_head_icon_control.h"
+#include "config/localization.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -101,6 +103,27 @@ TEST(HeadIconsInPlay, AnIconChosenShowsOnTheMainScreenAndAfterARestart) {
   game.Wait(2);
   EXPECT_EQ(GameServer::GetInstance().player->userDataProxy->CurrentHeadIconID(), 1);
   EXPECT_EQ(Picture(game, kMainHead), "head_icon_chick");
+}
+
+// Without the web service, a new player is told nothing of a portrait that they never chose: the default icon and frame
+// that the first display saves go unreported quietly. A portrait the player chooses, and that cannot be reported, is
+// still said to be unsaved.
+TEST(HeadIconsInPlay, OnlyAPortraitThePlayerChoseIsSaidToBeUnsavedWithoutTheService) {
+  Playtest game({.offline = true});
+  Object listener;
+  std::vector<std::string> toasts;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  game.Start();
+  game.WaitUntil("the main screen", [] { return Open(UIDefine::UIHeroicPlayerLevelView); });
+  game.Wait(8);
+  const std::string unsaved = Localize("头像上传失败系统文字");
+  EXPECT_EQ(std::ranges::count(toasts, unsaved), 0) << "the default, on the first display";
+  EXPECT_EQ(GameServer::GetInstance().player->userDataProxy->CurrentHeadIconID(), 2) << "and it is saved here";
+
+  Control().SaveHeadIconID_FinalSelect(1);
+  game.Wait(8);
+  EXPECT_EQ(std::ranges::count(toasts, unsaved), 1) << "the chick, which the player chose";
 }
 
 }  // namespace
