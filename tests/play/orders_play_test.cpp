@@ -42,6 +42,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/particle_system.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
@@ -200,6 +201,32 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
 
 // Whatever stands on the cells behind a customer, under its wish: a tap anywhere on the wish, its tail as well as its
 // round, opens the order and chooses nothing beneath it.
+// The dish in the pot shows while it cooks: a puff of stars over it as it goes on the fire dies away in a second or so,
+// where a sparkle as big as the dish stood over it for the whole cooking time.
+TEST(OrdersPlay, TheDishShowsWhileItCooksOnceThePuffOverItHasDiedAway) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  BearOrders(game);
+  CookBuyingTheIngredients(game);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+  const std::string puff = std::string(kOrderView) + "/vfx_UIOrderSystemView01";
+  const auto stars = [&] {
+    const Ref<platform::Node> node = game.Find(puff);
+    return node ? node->GetComponent<platform::ParticleSystem>() : Ref<platform::ParticleSystem>();
+  };
+  game.WaitUntil("the puff as the dish goes on the fire", [&] { return Shows(game, puff); }, 5);
+  ASSERT_TRUE(stars()) << "a burst, not a picture that stays";
+  EXPECT_TRUE(stars()->IsAlive());
+  game.Wait(2);
+  EXPECT_FALSE(stars()->IsAlive()) << "it has died away";
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "dish_cooking.png");
+  }
+  EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/Selected")) << "the dish";
+  EXPECT_EQ(Porridge()->State, OrderState::COOKING) << "still cooking";
+}
+
 TEST(OrdersPlay, ATapAnywhereOnTheWishOpensItsOrderAndChoosesNothingBeneath) {
   struct Chosen : Object {
     std::vector<int> sprites;
