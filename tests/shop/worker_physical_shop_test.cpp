@@ -20,6 +20,7 @@
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
@@ -208,6 +209,20 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   EXPECT_GT(turned, 5 * 360.f) << "the wheel is seen to spin in its first two seconds";
   game.Wait(6);
   EXPECT_FALSE(game.Find(kDial)->GetComponent<platform::Button>()->Interactable()) << "spun";
+  // The win's rays turn behind the wheel, and its bursts of stars die away: every prize and its amount stay in sight.
+  const platform::Node& glow = *game.Find("UIDialView/Panel/Glow");
+  EXPECT_TRUE(glow.ActiveInHierarchy());
+  EXPECT_LT(glow.SiblingIndex(), game.Find("UIDialView/Panel/Dial")->SiblingIndex()) << "drawn before the wheel";
+  std::vector<Ref<platform::ParticleSystem>> bursts = {
+      game.Find("UIDialView/Panel/Fireworks")->GetComponent<platform::ParticleSystem>()};
+  for (int slot = 0; slot < 8; ++slot) {
+    bursts.push_back(game.Find(Format("UIDialView/Panel/Dial/Wheel/Slot_{0}/vfx_UIDialView01", slot))
+                         ->GetComponent<platform::ParticleSystem>());
+  }
+  for (const Ref<platform::ParticleSystem>& burst : bursts) {
+    ASSERT_TRUE(burst) << "a burst, not a picture that stays";
+    EXPECT_FALSE(burst->IsAlive());
+  }
   game.Tap("UIDialView/Panel/btn_Close");
   game.Wait(1);
 

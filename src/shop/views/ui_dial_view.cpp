@@ -149,6 +149,7 @@ void UIDialView::StartRotate(int slot, int count, const Action<>& callBack) {
                self->SetDefault();
                self->SetInteractable("Panel/Dial/btn_Start", false);
                self->SetLocalized("Panel/Dial/btn_Start/Text", "按钮已领取");
+               self->Show("Panel/Glow");
                self->Show("Panel/Fireworks");
                if (self->wonSlot >= 0) self->Show(Slot(self->wonSlot) + "/vfx_UIDialView01");
                callBack();
@@ -177,6 +178,7 @@ void UIDialView::StartBigBuldTwinkle() { LightBulbs("BigBulbs"); }
 void UIDialView::StartSmallBuldTwinkle() { LightBulbs("SmallBulbs"); }
 
 void UIDialView::StopEffects() {
+  Hide("Panel/Glow");
   Hide("Panel/Fireworks");
   for (int slot = 0; slot < kSlots; ++slot) Hide(Slot(slot) + "/vfx_UIDialView01");
   wonSlot = -1;
