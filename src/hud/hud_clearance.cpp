@@ -843,13 +843,13 @@ void HUDClearance::Update() {
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     const bool outOfSight = shift != Vec2(0);
     const std::optional<Vec2> side = widgets[index].lastShift;
-    // A healing strip stands clear of the articles round its cell, for the player to see and tap what it would cover,
-    // as the Market Bags or the Cure Arrow beside the healed cell; so does a net's request for what cuts it, which
-    // stands over the net while the player merges round it. It is placed among them when it comes up, and stands there
-    // while it shows: placed again each frame, a search among the articles on crowded ground cost frames milliseconds.
-    // It is placed again when an article lands round it or goes, or comes under the place that was clear, so that it
-    // keeps giving way to what lands under it for as long as both stand. Where that place comes under a button or
-    // another popup, it keeps clear of them as any popup does.
+    // A healing strip stands clear of the articles and bubbles round its cell, for the player to see and tap what it
+    // would cover, as the Market Bags or the Cure Arrow beside the healed cell; so does a net's request for what cuts
+    // it, which stands over the net while the player merges round it. It is placed among them when it comes up, and
+    // stands there while it shows: placed again each frame, a search among the articles on crowded ground cost frames
+    // milliseconds. It is placed again when an article lands round it or goes, or comes under the place that was clear,
+    // so that it keeps giving way to what lands under it for as long as both stand. Where that place comes under a
+    // button or another popup, it keeps clear of them as any popup does.
     Tracked& tracked = widgets[index];
     std::optional<Vec2>& amongArticles = tracked.amongArticles;
     const bool healing =
@@ -859,6 +859,15 @@ void HUDClearance::Update() {
                 : 0.f;
     std::vector<Rect> articles =
         healing && mapPerPixel > 0 ? ArticlesAround(rect, widget->spriteId, *camera) : std::vector<Rect>();
+    // With them the bubbles that float round it, as the gift a pop beside the net left, which the player taps as often.
+    if (healing && mapPerPixel > 0) {
+      const Rect near = Grown(rect, kArticlesAround * std::max(rect.width, rect.height));
+      for (const Rect& drawn : BubbleLanding::DrawnOnTheMap()) {
+        const Rect at = seen(drawn);
+        if (near.Contains(at.Center()))
+          articles.push_back({at.x + at.width / 4, at.y + at.height / 4, at.width / 2, at.height / 2});
+      }
+    }
     if (amongArticles && articles.size() != tracked.articlesWhenPlaced) amongArticles.reset();
     if (amongArticles && tracked.clearOfArticles &&
         Covering(MovedBy(rect, *amongArticles / mapPerPixel), articles, kMargin) > 0) {

@@ -438,6 +438,38 @@ TEST(HUDClearance, TheNetsRequestGivesWayToAnArticleThatLandsUnderIt) {
   game.Frames(3);
   EXPECT_EQ(request->HudObject()->LocalPosition(), mount) << "with the seedling gone it stands over its net again";
 }
+// A gift's bubble that comes down under the net's request, as a gift popped beside the net leaves one: the request
+// gives way to it as to an article there, by its net and under no button, for as long as the bubble floats there.
+TEST(HUDClearance, TheNetsRequestGivesWayToABubbleThatComesDownUnderIt) {
+  static constexpr int kGiftBubble = 10;
+  MapGame game;
+  platform::Screen::SetWindowSize(1024, 640);
+  const auto [net, request] = PutANetInView(game);
+  ASSERT_TRUE(request && request->IsShowing());
+  const Rect atRest = *OnScreen(*request);
+  const platform::Camera& camera = *platform::Camera::Main();
+  const Cell under = GlobalGrid::ConvertWorldToCell(camera.ScreenToWorldPoint(Vec3(atRest.Center(), 0)));
+  const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+  Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold}, GlobalGrid::ConvertCellToWorld(under));
+  game.Wait(1);
+  const auto bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+  ASSERT_FALSE(bubbles.empty());
+  const Ptr<BaseSprite> bubble = bubbles.back();
+  ASSERT_TRUE(Grown(MiddleOf(*SpriteOnScreen(*bubble)), kMargin).Overlaps(atRest)) << "the bubble floats under it";
+  for (int frame = 0; frame < 60; frame += 10) {
+    game.Frames(10);
+    const Rect shown = *OnScreen(*request);
+    EXPECT_FALSE(MiddleOf(*SpriteOnScreen(*bubble)).Overlaps(shown))
+        << "frame " << frame << ": the request hides the bubble under it";
+    EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+    const Rect body = *SpriteOnScreen(*net);
+    EXPECT_TRUE(Grown(body, 2 * std::max(shown.width, shown.height)).Overlaps(shown))
+        << "frame " << frame << ": the request strays from its net";
+  }
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "net_request_beside_bubble.png");
+  }
+}
 // A toast that rises from the foot of the screen where a widget over the map stands, as the net's request for its
 // shears, stands clear of it as of a button: the player reads both.
 TEST(HUDClearance, AToastStandsClearOfAWidgetOverTheMap) {
