@@ -731,6 +731,46 @@ std::optional<Rect> DrawnOnScreen(const BaseSprite& sprite) {
   return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
 }
 
+// What a sprite draws, on the screen: a creature where its figure stands, not the room its skeleton keeps to move in.
+std::optional<Rect> PictureOnScreen(const BaseSprite& sprite) {
+  const Ref<platform::Node> drawn = sprite.Graphic() ? sprite.Graphic()->GetSceneObject() : nullptr;
+  if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
+  std::optional<Rect> bounds;
+  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
+    bounds = bounds ? platform::Union(*bounds, at) : at;
+  }
+  if (!bounds) return std::nullopt;
+  const platform::Camera& camera = *platform::Camera::Main();
+  const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// The figure of the customer on the cell, drawn as the player sees it now; none for a customer drawn otherwise.
+Ref<platform::SkeletonRenderer> FigureOf(Cell customer) {
+  const Ptr<NormalArticle> article = ArticleAt(customer);
+  const Ref<platform::Node> drawn = article && article->Graphic() ? article->Graphic()->GetSceneObject() : nullptr;
+  return drawn ? drawn->GetComponentInChildren<platform::SkeletonRenderer>() : nullptr;
+}
+
+// A point of the screen on the ground of the cell that the figure of the customer beside it leaves showing.
+std::optional<Vec2> GroundBeside(Cell cell, Cell customer) {
+  const Ref<platform::SkeletonRenderer> figure = FigureOf(customer);
+  const Vec3 middle = MapTransfer::ConvertCellToWorld(cell);
+  for (const Cell toward :
+       {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1), Cell(1, 1), Cell(-1, -1), Cell(1, -1), Cell(-1, 1)}) {
+    for (const float way : {0.3f, 0.2f, 0.4f}) {
+      const Vec3 world = middle + (MapTransfer::ConvertCellToWorld(cell + toward) - middle) * way;
+      if (MapTransfer::ConvertWorldToCell(world) != cell || (figure && figure->ShowsAt(Vec2(world)))) continue;
+      return Vec2(platform::Camera::Main()->WorldToScreenPoint(world));
+    }
+  }
+  return std::nullopt;
+}
+
 // The served bear says to tap the dish, which lies beside it: wherever the dish lies, even on the cell under the
 // words, the words stand clear of it and whole on the screen, so that neither hides the other.
 TEST(OrdersPlay, TheThanksStandClearOfTheServedDish) {
@@ -764,11 +804,14 @@ TEST(OrdersPlay, TheThanksStandClearOfTheServedDish) {
     EXPECT_TRUE(said->x >= 0 && said->y >= 0 && said->Max().x <= screen.x && said->Max().y <= screen.y);
   };
   clear("where it landed");
-  // The dish is moved onto the cell under the middle of the words.
+  // The dish is moved onto the cell under the middle of the words, let go where its ground shows beside the bear's
+  // head: on the head it would be handed to the bear.
   const Cell under = MapTransfer::ConvertScreenToCell(OnScreen(*words)->Center());
   ASSERT_NE(under, bear);
   ASSERT_EQ(TableIdAt(under), 0) << "the cell under the words is free";
-  game.Drag(*dishCell, under);
+  const std::optional<Vec2> ground = GroundBeside(under, bear);
+  ASSERT_TRUE(ground) << "some of the cell's ground shows beside the bear";
+  game.DragToPoint(*dishCell, *ground);
   game.Wait(0.3f);
   ASSERT_EQ(TableIdAt(under), kPorridge);
   dishCell = under;
@@ -779,22 +822,65 @@ TEST(OrdersPlay, TheThanksStandClearOfTheServedDish) {
   clear("under them");
 }
 
-// What a sprite draws, on the screen: a creature where its figure stands, not the room its skeleton keeps to move in.
-std::optional<Rect> PictureOnScreen(const BaseSprite& sprite) {
-  const Ref<platform::Node> drawn = sprite.Graphic() ? sprite.Graphic()->GetSceneObject() : nullptr;
-  if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
-  std::optional<Rect> bounds;
-  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-    if (!renderer->IsActiveAndEnabled()) continue;
-    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
-    const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
-    bounds = bounds ? platform::Union(*bounds, at) : at;
+// Where the figure of the customer on the cell shows on the screen above the cell behind it: its head, as the player
+// sees it, over ground that is not the customer's own. None when the figure shows nowhere there.
+std::optional<Vec2> HeadOf(Cell customer) {
+  const Ptr<NormalArticle> article = ArticleAt(customer);
+  const std::optional<Rect> figure = article ? PictureOnScreen(*article) : std::nullopt;
+  if (!figure) return std::nullopt;
+  const Ref<platform::SkeletonRenderer> skeleton = FigureOf(customer);
+  for (float up = 0.9f; up > 0.5f; up -= 0.05f) {
+    const Vec2 point(figure->Center().x, figure->y + figure->height * up);
+    const Vec3 world = MapTransfer::ConvertScreenToWorld(point);
+    if (MapTransfer::ConvertScreenToCell(point) == customer) continue;
+    if (skeleton && !skeleton->ShowsAt(Vec2(world))) continue;
+    return point;
   }
-  if (!bounds) return std::nullopt;
-  const platform::Camera& camera = *platform::Camera::Main();
-  const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
-  const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
-  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  return std::nullopt;
+}
+
+// Killed a tenth of a second after Claim, the game comes back with the order served and its dish beside the bear, as
+// it stands had the game gone on; the dish let go on the bear, its head too, where the figure stands over the cell
+// behind it, pays on the first drop.
+TEST(OrdersPlay, ADishClaimedJustBeforeAKillPaysOnItsFirstDropOnTheCustomer) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  const std::filesystem::path kept = options.dataFolder / "bear.txt";
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    const Cell bear = BearOrders(game);
+    std::ofstream(kept) << bear.x << ' ' << bear.y;
+    CookBuyingTheIngredients(game);
+    game.Wait(32);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+    game.Tap(std::string(kOrderView) + "/ReceBtn");
+    game.Wait(0.1f);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Cell bear;
+  std::ifstream(kept) >> bear.x >> bear.y;
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    ASSERT_EQ(TableIdAt(bear), kBear);
+    EXPECT_EQ(Porridge(), nullptr) << "the claimed order is served";
+    const std::optional<Cell> dish = DishBeside(bear);
+    ASSERT_TRUE(dish) << "and its dish lies beside the bear";
+    const std::optional<Vec2> head = HeadOf(bear);
+    ASSERT_TRUE(head) << "the bear's head stands over the cell behind it";
+    const Cell behind = MapTransfer::ConvertScreenToCell(*head);
+    ASSERT_EQ(TableIdAt(behind), 0) << "over free ground";
+    const int gold = Coins(kIslandGold);
+    game.DragToPoint(*dish, *head);
+    game.Wait(3);
+    EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the first drop on the bear pays";
+    EXPECT_EQ(CountOf(kPorridge), 0) << "and uses the dish up";
+    EXPECT_EQ(TableIdAt(behind), 0) << "nothing is laid behind the bear";
+    EXPECT_EQ(TableIdAt(bear), kBear);
+  });
 }
 
 // How much of the middle of the dish's picture the things standing in front of it hide, the customer among them.

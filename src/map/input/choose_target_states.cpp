@@ -17,6 +17,7 @@
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "sprites/article_sprite.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
@@ -45,28 +46,37 @@ std::optional<Cell> CustomerUnderMark(Vec2 screenPosition) {
   return std::nullopt;
 }
 
+// Whether the article's picture, where it stands at rest on its cell, holds a point of the world. A figure that moves
+// (a customer) is asked where it shows; a still picture is narrowed as the touch boxes are.
+bool PictureHolds(const NormalArticle& article, Vec2 point) {
+  constexpr float kTouchWidth = 0.8f;
+  const Ref<platform::Node> node = article.Graphic()->GetSceneObject();
+  if (!node) return false;
+  const Vec3 aside = node->Position() - GlobalGrid::ConvertCellToWorld(article.Coordinate());
+  if (const Ref<platform::SkeletonRenderer> figure = node->GetComponentInChildren<platform::SkeletonRenderer>();
+      figure && figure->IsActiveAndEnabled()) {
+    return figure->ShowsAt(point + Vec2(aside));
+  }
+  const Ref<platform::SpriteRenderer> picture = node->GetComponentInChildren<platform::SpriteRenderer>();
+  if (!picture) return false;
+  Rect drawn = picture->Bounds();
+  drawn.x -= aside.x;
+  drawn.y -= aside.y;
+  const float halfWidth = drawn.width * kTouchWidth / 2;
+  return std::abs(point.x - drawn.Center().x) <= halfWidth && point.y >= drawn.y && point.y <= drawn.Max().y;
+}
+
 // The article whose picture the player sees at a point of the world, the held one aside. A picture rises above its
 // cell, over the cells behind it, so those looked at are the point's own cell and those in front of it, up to two rows
-// away; of those whose picture, narrowed as the touch boxes are, holds the point, the frontmost. Drawn pictures are
-// asked rather than touch boxes, which a merge's preview turns off, each where it stands at rest on its cell: one that
-// steps aside from the dragged article over it is still the one that the player aimed at.
+// away; of those whose picture holds the point, the frontmost. Drawn pictures are asked rather than touch boxes, which
+// a merge's preview turns off, each where it stands at rest on its cell: one that steps aside from the dragged article
+// over it is still the one that the player aimed at, and a customer's head over the ground behind it is the customer.
 Ptr<NormalArticle> PictureAt(const TreasureProxy& occupancy, const ArticleSprite& held, Cell ground, Vec2 point) {
-  constexpr float kTouchWidth = 0.8f;
   Ptr<NormalArticle> front;
   for (int dx = -2; dx <= 0; ++dx) {
     for (int dy = -2; dy <= 0; ++dy) {
       const Ptr<NormalArticle> article = occupancy.GetNormalArticle(ground + Cell(dx, dy));
-      if (!article || article.Get() == &held || !article->Graphic()) continue;
-      const Ref<platform::Node> node = article->Graphic()->GetSceneObject();
-      const Ref<platform::SpriteRenderer> picture =
-          node ? node->GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
-      if (!picture) continue;
-      const Vec3 aside = node->Position() - GlobalGrid::ConvertCellToWorld(article->Coordinate());
-      Rect drawn = picture->Bounds();
-      drawn.x -= aside.x;
-      drawn.y -= aside.y;
-      const float halfWidth = drawn.width * kTouchWidth / 2;
-      if (std::abs(point.x - drawn.Center().x) > halfWidth || point.y < drawn.y || point.y > drawn.Max().y) continue;
+      if (!article || article.Get() == &held || !article->Graphic() || !PictureHolds(*article, point)) continue;
       if (!front || article->Position().y < front->Position().y) front = article;
     }
   }
