@@ -665,5 +665,41 @@ TEST(NewbieTasksInPlay, TheReapingTaskCountsEachReapOfTheWheatByItsBubble) {
   EXPECT_EQ(reaps()->taskStuta, TaskStuta::Completed);
 }
 
+// "Fell trees" says to tap an old pine, and counts the pines felled: clearing a driftwood heap on the tide pools, or
+// a bramble in the berry grove, is a felling too, and does not count.
+TEST(NewbieTasksInPlay, TheFellingTaskCountsTheOldPinesAndNotDriftwoodOrBrambles) {
+  constexpr int kOldPine = 60106;
+  constexpr int kDriftwoodHeap = 50401;
+  constexpr int kBramble = 50901;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(2);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 is open at home level 2";
+  const auto fellings = [] {
+    for (const Ptr<TaskModel>& task : *Newbie().GetTaskModels(2)) {
+      if (task->taskId == "30003") return task;
+    }
+    return Ptr<TaskModel>();
+  };
+  ASSERT_TRUE(fellings()) << "the second stage has the felling task";
+  for (const int tableId : {kDriftwoodHeap, kBramble}) {
+    const Ptr<BaseSprite> heap = game.Put(tableId, FreeRowStart(1));
+    ASSERT_TRUE(heap);
+    Notify(MSG_LOP_ENTER_LOPPING_DONE_STATUS, heap->SpriteID(), false);
+    EXPECT_EQ(fellings()->taskOwnedNum, 0) << "after clearing " << tableId;
+  }
+  const std::vector<Ptr<NormalArticle>> pines =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kOldPine);
+  ASSERT_FALSE(pines.empty()) << "the meadow's old pine";
+  for (int felling = 1; felling <= 2; ++felling) {
+    Notify(MSG_LOP_ENTER_LOPPING_DONE_STATUS, pines.front()->SpriteID(), false);
+    EXPECT_EQ(fellings()->taskOwnedNum, felling) << "after felling " << felling;
+  }
+  EXPECT_EQ(fellings()->taskStuta, TaskStuta::Completed);
+}
+
 }  // namespace
 }  // namespace fern
