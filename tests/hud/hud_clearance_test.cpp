@@ -64,6 +64,9 @@ namespace {
 
 constexpr Rect kScreen{0, 0, 1920, 1080};
 constexpr float kMargin = HUDClearance::kMargin;
+// Words as long as a speaker may ever say, wrapped over several lines in their bubble.
+constexpr std::string_view kLongLine =
+    "Time to work! Play an activity from its badge, top right, and I add a tenth to its score.";
 
 struct ClearCase {
   std::string story;
@@ -1195,7 +1198,7 @@ void WordsUnderTheTopBar(float down, bool fromTheBar) {
     platform::Node& eye = camera.GetNode();
     eye.SetPosition(eye.Position() + Vec3(bear->TransformPos().x - target.x, bear->TransformPos().y - target.y, 0));
     game.Frames(2);
-    Notify(MSG_TIPS, bear->SpriteID(), true, std::string("勤劳獾出生"), 30.0f);
+    Notify(MSG_TIPS, bear->SpriteID(), true, std::string(kLongLine), 30.0f);
     game.Frames(3);
     HUDManager& huds = HUDManager::GetInstance();
     // Past the top edge, it speaks as the tester saw it, while the words are typed and narrow.
@@ -1275,7 +1278,7 @@ TEST(HUDClearance, AHungryPetsAppleStaysOverItAndWordsBesideItLeaveItInSight) {
     eye.SetPosition(Vec3(Vec2(chick->TransformPos()), eye.Position().z));
     game.Frames(2);
     Notify(MSG_HUD_NOTIFYHUD_FEED_HUD, chick->SpriteID(), std::string("sc_obj_pingguo_lv99"), Action<>());
-    Notify(MSG_TIPS, bear->SpriteID(), true, std::string("勤劳獾出生"), 30.0f);
+    Notify(MSG_TIPS, bear->SpriteID(), true, std::string(kLongLine), 30.0f);
     game.Frames(3);
     HUDManager& huds = HUDManager::GetInstance();
     if (const Ptr<HUDBase> typing = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText)) {
