@@ -145,7 +145,7 @@ TEST_F(PlayerLevelPanelTest, AFullBarSaysThatTheNextPointBringsTheNextLevel) {
   game.Wait(0.5f);
   EXPECT_EQ(Shown("text_Score"), "44/44");
   EXPECT_EQ(Shown("img_LevelBg/text_PlayerLevel"), "1");
-  EXPECT_EQ(note(), "One more star for level 2");
+  EXPECT_EQ(note(), "Full: the next star brings level 2");
   if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "full_level_bar.png");
   Earn(1);
   game.WaitUntil("the level-up", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView); });
