@@ -474,15 +474,37 @@ const std::vector<Ref<platform::Renderer>>& HUDClearance::DrawnBy(Tracked& track
   return tracked.renderers;
 }
 
-std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, const platform::Camera& camera,
-                                               int64_t function) {
-  std::vector<Rect> middles;
+namespace {
+
+// Where a sprite's pictures are drawn on the map, if it shows. A creature drawn by its skeleton is where its pose
+// stands, not the room its skeleton keeps to move in, four times its size each way: taken for the creature, that room
+// kept its own mark off every place by it, and the mark of a customer beside the buttons hung a few cells away, over a
+// pine or the clouds.
+std::optional<Rect> DrawnOnTheMap(const BaseSprite& sprite) {
+  const Ptr<SpriteGraphic>& graphic = sprite.Graphic();
+  const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
+  if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
+  std::optional<Rect> bounds;
+  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect at =
+        skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                 : renderer->Bounds();
+    bounds = bounds ? platform::Union(*bounds, at) : at;
+  }
+  return bounds;
+}
+
+// Each article on open ground whose middle is seen inside `near` of the screen, but the one under `over`, read from
+// the map's cells there and never by a walk of every sprite on the map: those that `wanted` asks for are handed to
+// `visit` with the middle half of their pictures on the screen, the part a player looks for and taps.
+template <typename Wanted, typename Visit>
+void EachArticleAround(const Rect& near, int over, const platform::Camera& camera, Wanted wanted, Visit visit) {
   const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  if (!map || !sprites) return middles;
-  // The cells under the part of the screen round the strip, with one more all round for the pictures that stand
-  // taller or wider than their cells.
-  const Rect near = Grown(popup, kArticlesAround * std::max(popup.width, popup.height));
+  if (!map || !sprites) return;
+  // The cells under that part of the screen, with one more all round for the pictures that stand taller or wider than
+  // their cells.
   std::optional<Cell> low;
   std::optional<Cell> high;
   for (const Vec2 corner : {near.Min(), near.Max(), Vec2(near.x, near.Max().y), Vec2(near.Max().x, near.y)}) {
@@ -499,10 +521,7 @@ std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, cons
     seen.push_back(*spriteId);
     const Ptr<BaseSprite> sprite = sprites->GetSprite<BaseSprite>(*spriteId);
     if (!sprite || sprite->MonitorDead() || !sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) continue;
-    if (function != 0) {
-      const Ptr<NormalArticle> article = sprites->GetSprite<NormalArticle>(*spriteId);
-      if (!article || !article->HasFunction(function)) continue;
-    }
+    if (!wanted(*sprite)) continue;
     // What the finger drags stands nowhere yet, and may be on its way to what stands over it, as a dish to its
     // customer's mark: a widget that gave way to it would run from the drop meant for it.
     if (const auto* article = dynamic_cast<const ArticleSprite*>(sprite.Get());
@@ -510,20 +529,69 @@ std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, cons
       continue;
     }
     if (!near.Contains(Vec2(camera.WorldToScreenPoint(sprite->Position())))) continue;
-    const Ref<platform::Node> drawn = sprite->Graphic() ? sprite->Graphic()->GetSceneObject() : nullptr;
-    if (!drawn || !drawn->ActiveInHierarchy()) continue;
-    std::optional<Rect> area;
-    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-      const Rect world = renderer->Bounds();
-      const Vec2 a(camera.WorldToScreenPoint(Vec3(world.Min(), 0)));
-      const Vec2 b(camera.WorldToScreenPoint(Vec3(world.Max(), 0)));
-      const Rect part = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-      area = area ? platform::Union(*area, part) : part;
-    }
-    if (area)
-      middles.push_back({area->x + area->width / 4, area->y + area->height / 4, area->width / 2, area->height / 2});
+    const std::optional<Rect> world = DrawnOnTheMap(*sprite);
+    if (!world) continue;
+    const Vec2 a(camera.WorldToScreenPoint(Vec3(world->Min(), 0)));
+    const Vec2 b(camera.WorldToScreenPoint(Vec3(world->Max(), 0)));
+    const Rect area = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    visit(*sprite, Rect{area.x + area.width / 4, area.y + area.height / 4, area.width / 2, area.height / 2});
   }
+}
+
+bool HasFunction(const BaseSprite& sprite, int64_t function) {
+  const auto* article = dynamic_cast<const NormalArticle*>(&sprite);
+  return article && article->HasFunction(function);
+}
+
+// Whether the player taps the article for someone who waits there: a customer, or a helper's perch, as the rain
+// owl's, where a tap looks after the owl resting on it.
+bool Waits(const BaseSprite& sprite) {
+  return HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) ||
+         HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_ALTAR);
+}
+
+}  // namespace
+
+std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, const platform::Camera& camera,
+                                               int64_t function) {
+  std::vector<Rect> middles;
+  EachArticleAround(
+      Grown(popup, kArticlesAround * std::max(popup.width, popup.height)), over, camera,
+      [function](const BaseSprite& sprite) { return function == 0 || HasFunction(sprite, function); },
+      [&middles](const BaseSprite&, const Rect& middle) { middles.push_back(middle); });
   return middles;
+}
+
+HUDClearance::AroundAMark HUDClearance::ArticlesAroundAMark(const Rect& mark, int over, const platform::Camera& camera,
+                                                            Tracked& tracked) {
+  // What came down round it and has gone since is no longer given way to.
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  std::erase_if(tracked.gaveWayTo, [&sprites](int spriteId) {
+    const Ptr<BaseSprite> sprite = sprites ? sprites->GetSprite<BaseSprite>(spriteId) : nullptr;
+    return !sprite || sprite->MonitorDead();
+  });
+  AroundAMark around;
+  const auto landed = [&tracked](const BaseSprite& sprite) {
+    if (std::ranges::find(tracked.gaveWayTo, sprite.SpriteID()) != tracked.gaveWayTo.end()) return true;
+    const auto* article = dynamic_cast<const ArticleSprite*>(&sprite);
+    return article && article->IsNew();
+  };
+  EachArticleAround(
+      Grown(mark, kArticlesAround * std::max(mark.width, mark.height)), over, camera,
+      [&](const BaseSprite& sprite) {
+        return HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_TOUCHDROP) || Waits(sprite) || landed(sprite);
+      },
+      [&](const BaseSprite& sprite, const Rect& middle) {
+        if (landed(sprite)) {
+          if (std::ranges::find(tracked.gaveWayTo, sprite.SpriteID()) == tracked.gaveWayTo.end()) {
+            tracked.gaveWayTo.push_back(sprite.SpriteID());
+          }
+          around.landed.push_back(middle);
+        }
+        if (Waits(sprite)) around.customers.push_back(middle);
+        if (HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_TOUCHDROP)) around.sources.push_back(middle);
+      });
+  return around;
 }
 
 void HUDClearance::Release() {
@@ -574,20 +642,7 @@ void HUDClearance::Update() {
   };
   // Where a sprite is drawn on the screen, if it shows.
   const auto drawnOf = [&seen](const BaseSprite& sprite) -> std::optional<Rect> {
-    const Ptr<SpriteGraphic>& graphic = sprite.Graphic();
-    const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
-    if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
-    std::optional<Rect> bounds;
-    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-      // A creature drawn by its skeleton is where its pose stands, not the room its skeleton keeps to move in, four
-      // times its size each way: taken for the creature, that room kept its own mark off every place by it, and the
-      // mark of a customer beside the buttons hung a few cells away, over a pine or the clouds.
-      const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
-      const Rect at =
-          skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
-                   : renderer->Bounds();
-      bounds = bounds ? platform::Union(*bounds, at) : at;
-    }
+    const std::optional<Rect> bounds = DrawnOnTheMap(sprite);
     if (!bounds) return std::nullopt;
     return seen(*bounds);
   };
@@ -708,10 +763,6 @@ void HUDClearance::Update() {
     }
     return *landed;
   };
-  // The sources round a mark, as the Garden Basket, which the player taps again and again: a board over one hid it.
-  const auto sourcesAround = [&](const Rect& mark, int over) {
-    return ArticlesAround(mark, over, *camera, GameConstants::ARTICLE_FUNCTION_TOUCHDROP);
-  };
   // Marks go first, each clear of those before it, as two customers' boards over neighbours; popups then keep clear
   // of every mark as well, and labels of every mark and popup, so they are placed after them all.
   std::vector<size_t> order;
@@ -803,10 +854,16 @@ void HUDClearance::Update() {
     const bool offSprites =
         (mark || wordsOverSprite) &&
         std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) { return each.first != widget->spriteId; });
-    const std::vector<Rect> sources = mark ? sourcesAround(rect, widget->spriteId) : std::vector<Rect>();
-    const bool offBubbles = mark && (!bubblesSeen().empty() || !sources.empty());
+    // The articles round a mark: the sources, which it gives way to as to the bubbles; the customers, which it keeps
+    // off as it does the sprites under the other marks, whether their wishes show or not; and what has come down round
+    // it since it came up, which it gives way to as to a bubble that has just landed, for as long as both stand.
+    const AroundAMark around =
+        mark ? ArticlesAroundAMark(rect, widget->spriteId, *camera, widgets[index]) : AroundAMark();
+    const std::vector<Rect>& sources = around.sources;
+    const bool offBubbles = mark && (!bubblesSeen().empty() || !sources.empty() || !around.landed.empty());
     const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !clearOfStill && !sign &&
-                             overSprite.empty() && !outOfTheBar && !offSprites && !offBubbles && !offChosen;
+                             overSprite.empty() && !outOfTheBar && !offSprites && !offBubbles && !offChosen &&
+                             around.customers.empty();
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (outOfTheBar) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
@@ -819,6 +876,7 @@ void HUDClearance::Update() {
           if (spriteId != widget->spriteId) keepFrom.push_back(middle);
         }
       }
+      keepFrom.insert(keepFrom.end(), around.customers.begin(), around.customers.end());
       // A hungry pet's apple never hides the pet it stands for, however it moves off the bubbles round it.
       if ((offMarks || widget->Kind() == HUDType::IconWithName) && ownSprite) keepFrom.push_back(*ownSprite);
       if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
@@ -828,7 +886,10 @@ void HUDClearance::Update() {
     // The bubbles come last, so that what it keeps clear of but them is the first part, and of them those that have
     // just landed come first.
     const size_t butLanded = keepFrom.size();
-    if (offBubbles) keepFrom.insert(keepFrom.end(), landedSeen().begin(), landedSeen().end());
+    if (offBubbles) {
+      keepFrom.insert(keepFrom.end(), landedSeen().begin(), landedSeen().end());
+      keepFrom.insert(keepFrom.end(), around.landed.begin(), around.landed.end());
+    }
     const size_t butBubbles = keepFrom.size();
     if (offBubbles) {
       keepFrom.insert(keepFrom.end(), bubblesSeen().begin(), bubblesSeen().end());
@@ -956,16 +1017,26 @@ void HUDClearance::Update() {
     }
     // A mark whose sprite stands under the buttons along the top, as a miner the player has panned up under the
     // activities' gates, found no clear place beside it and went to the nearest clear place on the screen, far off over
-    // the clouds, where it told of no one. It comes down under its sprite instead, clear of the buttons and of the
-    // other sprites, over the other marks and the bubbles if need be.
+    // the clouds, where it told of no one. It comes down under its sprite instead, clear of the buttons, of the other
+    // sprites and customers and of the marks placed before it, and over the bubbles if need be: under two miners side
+    // by side, the second board lay over the end of the first, which read "Hav". Only where no place under it is clear
+    // of those marks too does it stand over one.
     if (body && ownSprite && spriteInSight && !outOfSight && !besideItsSprite && shift != Vec2(0) &&
         !ByItsSprite(MovedBy(rect, shift), *body, rect)) {
-      std::vector<Rect> around(onScreen->begin(), onScreen->end());
+      std::vector<Rect> clearOf(onScreen->begin(), onScreen->end());
       for (const auto& [spriteId, middle] : spritesUnderMarks()) {
-        if (spriteId != widget->spriteId) around.push_back(middle);
+        if (spriteId != widget->spriteId) clearOf.push_back(middle);
       }
-      around.push_back(*ownSprite);
-      if (const std::optional<Vec2> under = UnderItsSprite(rect, *body, screen, around, kMargin)) shift = *under;
+      clearOf.insert(clearOf.end(), around.customers.begin(), around.customers.end());
+      clearOf.push_back(*ownSprite);
+      const size_t butMarks = clearOf.size();
+      clearOf.insert(clearOf.end(), marks.begin(), marks.end());
+      std::optional<Vec2> under = UnderItsSprite(rect, *body, screen, clearOf, kMargin);
+      if (!under) {
+        clearOf.resize(butMarks);
+        under = UnderItsSprite(rect, *body, screen, clearOf, kMargin);
+      }
+      if (under) shift = *under;
     }
     widgets[index].lastShift = outOfSight ? std::nullopt : std::optional<Vec2>(shift);
     if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));

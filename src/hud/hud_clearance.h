@@ -156,7 +156,20 @@ class HUDClearance : public Object {
     // it is placed again when one lands or goes, or comes under the place that was clear.
     size_t articlesWhenPlaced = 0;
     bool clearOfArticles = false;
+    // For a mark, the articles that have come down round it since it came up, as what the Garden Basket gives or a
+    // merge makes: it keeps giving way to each for as long as both stand, not only while the article is new and drawn
+    // in front, or it would come back over what the player has just been given.
+    std::vector<int> gaveWayTo;
   };
+  // What stands round a mark that it gives way to, by how firmly: the middles of each.
+  struct AroundAMark {
+    std::vector<Rect> sources;    // the sources the player taps again and again, as the Garden Basket
+    std::vector<Rect> customers;  // the customers and the helpers' perches, whose taps would go to the mark
+    std::vector<Rect> landed;     // what has come down round it since it came up
+  };
+  // The articles on open ground round a mark that stands over `mark` of the screen, but the one under `over`, read
+  // from the map's cells there as ArticlesAround does. Those new now join `tracked`'s list of what came down round it.
+  static AroundAMark ArticlesAroundAMark(const Rect& mark, int over, const platform::Camera& camera, Tracked& tracked);
   // The middles of the articles on open ground round a healing strip that stands over `popup` of the screen, but the
   // one under `over`, read from the map's cells there and never by a walk of every sprite on the map. Given a
   // `function`, only the articles that have it.

@@ -56,6 +56,8 @@ class ArticleSprite : public BaseSprite {
   // so that the player sees where it came down. This puts it back among the others at once, as when the tutorial takes
   // its picture to its own layer and is to give it back where it belongs.
   void StandAmongTheOthers();
+  // Whether it came down a moment ago, on this visit, and is still drawn in front of the others for it.
+  bool IsNew() const { return isNew; }
 
  protected:
   std::string GetResName() const override;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,13 +20,16 @@
 #include "hud/messages.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/cell_proxy.h"
 #include "map/global_grid.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/text.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
@@ -172,7 +176,12 @@ Ptr<BaseSprite> Only(int tableId) {
 Rect Seen(const BaseSprite& sprite) {
   std::optional<Rect> bounds;
   for (const auto& renderer : sprite.Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
-    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+    // A figure drawn by its skeleton is where its pose stands, not the room its skeleton keeps to move in.
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect at =
+        skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                 : renderer->Bounds();
+    bounds = bounds ? platform::Union(*bounds, at) : at;
   }
   if (!bounds) throw Error(Format("sprite {0} draws nothing", sprite.SpriteID()));
   const Ref<platform::Camera> camera = platform::Camera::Main();
@@ -387,6 +396,8 @@ TEST(HUDClearanceOnTheIsland, AMinersBoardStaysByTheMinerUnderTheGates) {
       EXPECT_TRUE(near.Overlaps(board) && (over || beside))
           << "the board at " << Said(board) << ", its miner at " << Said(own);
       EXPECT_EQ(ScreenPartsOver(board), std::vector<std::string>{}) << "the board at " << Said(board);
+      // Both boards read whole: neither lies over the other.
+      EXPECT_FALSE(board.Overlaps(Board(kGarnet))) << Said(board) << " and " << Said(Board(kGarnet));
     }
   });
 }
@@ -485,6 +496,118 @@ TEST(HUDClearanceOnTheIsland, WordsBesideAMinerStandClearOfIt) {
   EXPECT_EQ(
       game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Miner")->GetComponent<platform::Text>()->GetText(),
       "Miner Garnet gives");
+}
+
+// The middle half of a sprite's picture on the screen: the part of it a player looks for and taps.
+Rect MiddleOf(const Rect& drawn) {
+  return {drawn.x + drawn.width / 4, drawn.y + drawn.height / 4, drawn.width / 2, drawn.height / 2};
+}
+
+// A free cell of open ground near the miners whose middle is seen inside `shown`, as under a board.
+std::optional<Cell> FreeCellUnder(MapGame& game, const Rect& shown, Cell near) {
+  const platform::Camera& camera = *platform::Camera::Main();
+  for (int dy = -5; dy <= 5; ++dy) {
+    for (int dx = -5; dx <= 5; ++dx) {
+      const Cell cell = near + Cell(dx, dy);
+      if (game.TableIdAt(cell) != 0) continue;
+      const CellProxy* ground = GameServer::GetInstance().treasureProxy->GetModel(cell);
+      if (!ground || ground->State() == CellState::Null || ground->State() == CellState::Locked) continue;
+      if (shown.Contains(Vec2(camera.WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell))))) return cell;
+    }
+  }
+  return std::nullopt;
+}
+
+// Both miners stand on the island with their boards, and a customer and the rain owl's perch wait where the boards
+// rest, as the player left them: the customer without a wish to show, as the bear between two orders. The boards lay
+// over them, and a tap on the bear or on the perch opened a miner's order. Then something lands where a board stands,
+// as an article out of the Garden Basket: the board gave way to it for the three seconds that a new article is drawn
+// in front and came back over it. The boards stand clear of the customer, the perch, each other and what came down,
+// for as long as it stays, and each by its miner.
+void TheMinersBoardsGiveWay(int width, int height) {
+  constexpr int kBear = 116002;
+  constexpr int kOwlsPerch = 61101;
+  platform::Screen::SetWindowSize(width, height);
+  const std::filesystem::path folder = OrdersRunning();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder, .offline = false});
+    MeetTheMiners(game);
+    SeeAt(Only(kGarnet)->TransformPos(), platform::Screen::Size() / 2.f);
+    game.Frames(3);
+    const std::optional<Cell> bearCell = FreeCellUnder(game, Board(kMoss), Only(kMoss)->Coordinate());
+    ASSERT_TRUE(bearCell) << "no free cell under Moss's board " << Said(Board(kMoss));
+    game.Put(kBear, *bearCell);
+    game.Frames(3);
+    const std::optional<Cell> perchCell = FreeCellUnder(game, Board(kGarnet), Only(kGarnet)->Coordinate());
+    ASSERT_TRUE(perchCell) << "no free cell under Garnet's board " << Said(Board(kGarnet));
+    game.Put(kOwlsPerch, *perchCell);
+    game.Wait(1);
+  });
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the miners and their boards", [&] {
+    try {
+      return Board(kMoss).width > 0 && Board(kGarnet).width > 0;
+    } catch (const Error&) {
+      return false;
+    }
+  });
+  SeeAt(Only(kGarnet)->TransformPos(), platform::Screen::Size() / 2.f);
+  game.Wait(1);
+  const Ptr<BaseSprite> bear = Only(kBear);
+  const Ptr<BaseSprite> perch = Only(kOwlsPerch);
+  // Between two orders, as when it has just been served.
+  Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, false, bear->SpriteID(), 0, 0, Action<>());
+  game.Frames(3);
+  const Ptr<HUDBase> wish =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_FALSE(wish && wish->IsShowing()) << "the bear still shows its wish";
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / Format("miners_boards_a_customer_a_perch_{0}x{1}.png", width, height));
+  }
+  const auto clearOfTheWaiting = [&](const std::string& when) {
+    for (const int miner : {kMoss, kGarnet}) {
+      for (const auto& [waiting, what] : {std::pair{bear, "the bear"}, std::pair{perch, "the owl's perch"}}) {
+        EXPECT_FALSE(Board(miner).Overlaps(MiddleOf(Seen(*waiting))))
+            << when << "miner " << miner << "'s board " << Said(Board(miner)) << " over " << what << " "
+            << Said(Seen(*waiting));
+      }
+    }
+    EXPECT_FALSE(Board(kMoss).Overlaps(Board(kGarnet)))
+        << when << Said(Board(kMoss)) << " and " << Said(Board(kGarnet));
+  };
+  clearOfTheWaiting("");
+  EachBoardStandsByItsMiner();
+
+  constexpr int kSeedling = 20101;
+  const std::optional<Cell> landing = FreeCellUnder(game, Board(kGarnet), Only(kGarnet)->Coordinate());
+  ASSERT_TRUE(landing) << "no free cell under Garnet's board " << Said(Board(kGarnet));
+  const Ptr<BaseSprite> landed = game.Put(kSeedling, *landing);
+  for (int second = 1; second <= 6; ++second) {
+    game.Wait(1);
+    const std::string when = Format("{0} s after the seedling landed: ", second);
+    for (const int miner : {kMoss, kGarnet}) {
+      EXPECT_FALSE(Board(miner).Overlaps(MiddleOf(Seen(*landed))))
+          << when << "miner " << miner << "'s board " << Said(Board(miner)) << " over it " << Said(Seen(*landed));
+    }
+    clearOfTheWaiting(when);
+  }
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / Format("miners_boards_after_a_landing_{0}x{1}.png", width, height));
+  }
+  // Giving way to what the player has just been given, as to what the player reaches for, it stays near its miner.
+  for (const int miner : {kMoss, kGarnet}) {
+    const Rect board = Board(miner);
+    EXPECT_LT(glm::distance(board.Center(), Seen(*Only(miner)).Center()), 2 * (board.width + board.height))
+        << "miner " << miner << "'s board " << Said(board) << " strays from its miner";
+  }
+  EachMinerTakesItsOwnTap(game);
+}
+
+TEST(HUDClearanceOnTheIsland, TheMinersBoardsGiveWayToACustomerAndToWhatLandsOnASmallLaptop) {
+  TheMinersBoardsGiveWay(1024, 640);
+}
+TEST(HUDClearanceOnTheIsland, TheMinersBoardsGiveWayToACustomerAndToWhatLandsOnAWidePhone) {
+  TheMinersBoardsGiveWay(1280, 720);
 }
 
 }  // namespace
