@@ -482,6 +482,150 @@ TEST(ActivityLevel, ATradeWithOneCharacterTakesNothingTheOtherCounts) {
   EXPECT_EQ(HeldFor(kSailor), sailor) << "the sailor's card counts what it counted before her trade";
 }
 
+// Where the player sees an article's picture on the screen, without the widgets that hang from it.
+std::optional<Rect> PictureOnScreen(const NormalArticle& article) {
+  const Ref<platform::Node> picture = article.Graphic() ? article.Graphic()->GetSceneObject() : nullptr;
+  if (!picture || !picture->ActiveInHierarchy()) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const Ref<platform::Renderer>& renderer : picture->GetComponentsInChildren<platform::Renderer>()) {
+    const Rect world = renderer->Bounds();
+    const Vec2 low(platform::Camera::Main()->WorldToScreenPoint({world.Min(), 0}));
+    const Vec2 high(platform::Camera::Main()->WorldToScreenPoint({world.Max(), 0}));
+    const Rect part = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    drawn = drawn ? platform::Union(*drawn, part) : part;
+  }
+  return drawn;
+}
+
+// The card over a character in sight, where the player sees it.
+std::optional<Rect> CardOf(const NormalArticle& character) {
+  const Ptr<HUDBase> card =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(character.SpriteID(), HUDType::MultiIconMark_Heroic);
+  if (!card || !card->IsShowing()) return std::nullopt;
+  return OnScreen(*card);
+}
+
+// What a trade pays lands by the character, and the card of her next order gives way to whatever comes down under it
+// for as long as it stays there, on the smallest window and a wide one: the bottle the old sailor pays, the urchin the
+// keeper pays, and one that lands right where a card stands are never hidden under either character's card, while the
+// cards still stand by their characters.
+TEST(ActivityLevel, TheCardsOfTheNextOrdersLeaveWhatATradeJustPaidInSight) {
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1280, 720}}) {
+    InAnotherRun([width, height] {
+      Playtest game({.dataFolder = Scheduled()});
+      game.Start();
+      platform::Screen::SetWindowSize(width, height);
+      CloseArrivalWindows(game);
+      GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+      game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+      game.Wait(2);
+      SettleOnThePools(game);
+      const std::string convert = "UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn";
+      const auto idsOf = [](int tableId) {
+        std::set<int> ids;
+        for (const Ptr<NormalArticle>& article :
+             GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(tableId)) {
+          ids.insert(article->SpriteID());
+        }
+        return ids;
+      };
+      const auto characters = [] {
+        std::vector<Ptr<NormalArticle>> all;
+        for (const int character : {kSailor, kSailor + 1}) {
+          for (const Ptr<NormalArticle>& article :
+               GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(character)) {
+            all.push_back(article);
+          }
+        }
+        return all;
+      };
+      // Over the next seconds, frame by frame: whether a card hides one of `given`, or has strayed from its character.
+      const auto look = [&](const std::vector<Ptr<BaseSprite>>& given, const std::string& what) {
+        std::vector<std::string> faults;
+        for (int frame = 0; frame < 8 * 30; frame += 10) {
+          game.Frames(10);
+          for (const Ptr<NormalArticle>& character : characters()) {
+            const std::optional<Rect> shown = CardOf(*character);
+            if (!shown) continue;
+            for (const Ptr<BaseSprite>& each : given) {
+              const auto* article = dynamic_cast<const NormalArticle*>(each.Get());
+              const std::optional<Rect> drawn = article ? PictureOnScreen(*article) : std::nullopt;
+              if (!drawn) continue;
+              const Rect middle{drawn->x + drawn->width / 4, drawn->y + drawn->height / 4, drawn->width / 2,
+                                drawn->height / 2};
+              if (shown->Overlaps(middle)) {
+                faults.push_back(Format("{0}s after {1}, {2} at {3} under {4}'s card at {5}", frame / 30.f, what,
+                                        each->TableID(), middle.Center(), character->TableID(), shown->Center()));
+              }
+            }
+            if (const std::optional<Rect> body = PictureOnScreen(*character)) {
+              const Rect near{body->x - shown->width / 2, body->y - shown->height / 2, body->width + shown->width,
+                              body->height + shown->height};
+              if (!near.Overlaps(*shown)) {
+                faults.push_back(Format("{0}s after {1}, {2}'s card at {3} strayed from it at {4}", frame / 30.f, what,
+                                        character->TableID(), shown->Center(), body->Center()));
+              }
+            }
+          }
+        }
+        faults.resize(std::min<std::size_t>(faults.size(), 3));
+        EXPECT_EQ(faults, std::vector<std::string>{}) << width << "x" << height;
+      };
+      // Trades, and looks at what the trade paid, then at an urchin that comes down on the cell under the card of
+      // the character's next order, as what a trade pays does on a crowded map.
+      const auto trade = [&](int character, int paid, const std::string& what) {
+        const std::set<int> before = idsOf(paid);
+        game.Wait(1);
+        game.Tap(convert);
+        game.Wait(2.5f);
+        ASSERT_FALSE(IsOpen(UIDefine::UIActivityOrderConversionView));
+        std::vector<Ptr<BaseSprite>> landed;
+        for (const Ptr<NormalArticle>& article :
+             GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(paid)) {
+          if (!before.contains(article->SpriteID())) landed.push_back(article);
+        }
+        ASSERT_EQ(landed.size(), 1u) << what << " paid once";
+        look(landed, what);
+        const Ptr<NormalArticle> trader =
+            GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(character).front();
+        const std::optional<Rect> card = CardOf(*trader);
+        ASSERT_TRUE(card) << "the next order's card";
+        Ptr<BaseSprite> under;
+        for (const Vec2 at : {card->Center(), Vec2(card->Center().x, card->y + card->height / 4),
+                              Vec2(card->Center().x, card->Max().y - card->height / 4)}) {
+          const Cell cell = GlobalGrid::ConvertWorldToCell(platform::Camera::Main()->ScreenToWorldPoint(Vec3(at, 0)));
+          try {
+            under = game.Put(kUrchin, cell);
+            break;
+          } catch (const Error&) {
+          }
+        }
+        ASSERT_TRUE(under) << "an urchin comes down under " << character << "'s card";
+        look({under}, Format("an urchin landed under {0}'s card", character));
+        if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+          game.Shot(std::filesystem::path(shots) / Format("pools_paid_{0}_{1}x{2}.png", paid, width, height));
+        }
+      };
+      try {
+        game.Put(kFloat, {2, -5});
+      } catch (const Error&) {
+      }
+      ASSERT_TRUE(IsOpen(UIDefine::UIActivityOrderConversionView));
+      trade(kSailor, kBottle, "the sailor's trade");
+      const int starfish = LivingOf(kStarfish);
+      for (const Cell cell : {Cell{3, -3}, Cell{-3, 3}, Cell{4, 2}, Cell{-2, -4}}) {
+        if (LivingOf(kStarfish) >= starfish + 2 || IsOpen(UIDefine::UIActivityOrderConversionView)) break;
+        try {
+          game.Put(kStarfish, cell);
+        } catch (const Error&) {
+        }
+      }
+      game.WaitUntil("the keeper's window", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); });
+      trade(kSailor + 1, kUrchin, "the keeper's trade");
+    });
+  }
+}
+
 // A trade handed in is on the disk at the end of its frame, and what it pays once it lands: a kill while the bottle
 // flies or just after it has landed finds the floats gone at the next start, the bottle paid once, and the old
 // sailor on his next order.
