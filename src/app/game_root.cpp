@@ -30,7 +30,7 @@ void GameRoot::Awake() {
   platform::Log::OnEntry().Add({this, &GameRoot::LogCallBack});
   UIManager::GetInstance().Init();
   // Drops come down where the player sees the map, clear of the main screen's buttons.
-  PlaceSight::SetLook(&ScreenSight::Look);
+  PlaceSight::SetLook(&ScreenSight::Look, &ScreenSight::Lately);
   QXDSdk::init(Settings::Get("data.app_id"), Settings::Get("data.secret"), Settings::Get("data.sign_method"));
   BIEventListeners::BindListener();
   BIUserRank::GetInstance().RequestRank();

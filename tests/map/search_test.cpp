@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "map/global_grid.h"
 #include "map/map_logic.h"
@@ -10,6 +12,7 @@
 #include "map/search/place_sight.h"
 #include "map/search/roll_search.h"
 #include "map/search/route_search.h"
+#include "platform/app/random.h"
 #include "tests/map/cell_map.h"
 
 namespace fern {
@@ -189,6 +192,67 @@ TEST_F(Places, TheWalkEndsBeyondWhatThePlayerSees) {
   const Seen corner({}, RectInt::At({-2, -2}, {3, 3}));
   EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &corner), Cell(0, 1));
   EXPECT_LE(corner.looks, 25) << "rings 0 to 2 at most";
+}
+
+// A player who sees a stroller lost behind what stands on some cells, under a cloud's edge on others, and under the
+// buttons on others again.
+class Hiding : public PlaceSight {
+ public:
+  std::vector<Cell> behind, clouded, underButtons;
+  bool Sees(RectInt) const override { return true; }
+  bool SeesDrawn(const Rect&) const override { return true; }
+  RectInt Reach() const override { return RectInt::At({-10, -10}, {21, 21}); }
+  bool ClearOfTheClouds(RectInt footprint) const override { return !Holds(clouded, footprint.Min()); }
+  bool UnderTheButtons(RectInt footprint) const override { return Holds(underButtons, footprint.Min()); }
+  bool Open(RectInt footprint) const override { return !Holds(behind, footprint.Min()); }
+
+ private:
+  static bool Holds(const std::vector<Cell>& cells, Cell cell) { return std::ranges::find(cells, cell) != cells.end(); }
+};
+
+// An idle creature strolls to healthy ground where the player sees it, not on a cloud's edge, under the buttons or
+// behind a hut, while such ground is in reach; where every healthy cell is hidden it still goes to one of them, and a
+// stroll never ends on ground that is not healthy.
+TEST_F(Places, AStrollEndsWhereTheStrollerShows) {
+  std::vector<std::string> meadow = Meadow(7, 7);
+  meadow[0] = "LLLLLLL";
+  meadow[3][0] = 'n';
+  Draw(meadow);
+  platform::Random::Seed(5);
+  const auto cellOf = [](Vec3 point) { return GlobalGrid::ConvertWorldToCell(point); };
+  const Vec3 from = GlobalGrid::ConvertCellToWorld({0, 0});
+  const RectInt ground = RectInt::At({-3, -3}, {7, 6});
+
+  // Clouds' edges and buttons over all but one cell: the walk passes over every one of them.
+  Hiding sight;
+  for (const Cell cell : ground) {
+    if (cell == Cell(2, -2) || cell == Cell(0, 0)) continue;
+    (cell.x == -3 ? sight.underButtons : sight.clouded).push_back(cell);
+  }
+  for (int stroll = 0; stroll < 40; ++stroll) {
+    EXPECT_EQ(cellOf(StrollCellSearch::CalculateInSight(from, &sight)), Cell(2, -2)) << "the one cell that shows";
+  }
+
+  // A hut in front of a few cells: no stroll ends behind it.
+  sight = {};
+  sight.behind = {{1, 0}, {0, 1}, {1, 1}, {-1, 0}};
+  for (int stroll = 0; stroll < 200; ++stroll) {
+    const Cell cell = cellOf(StrollCellSearch::CalculateInSight(from, &sight));
+    EXPECT_EQ(std::ranges::find(sight.behind, cell), sight.behind.end()) << cell.x << "," << cell.y << " is behind";
+  }
+
+  // Everything hidden: any healthy cell, as without a sight.
+  for (const Cell cell : ground) sight.clouded.push_back(cell);
+  std::set<std::pair<int, int>> anywhere;
+  for (int stroll = 0; stroll < 200; ++stroll) {
+    const Cell cell = cellOf(StrollCellSearch::CalculateInSight(from, &sight));
+    EXPECT_EQ(StateAt(cell), CellState::Normal) << cell.x << "," << cell.y;
+    anywhere.insert({cell.x, cell.y});
+  }
+  EXPECT_GT(anywhere.size(), 10u) << "all hidden: any healthy cell, as without a sight";
+  for (int stroll = 0; stroll < 200; ++stroll) {
+    EXPECT_EQ(StateAt(cellOf(StrollCellSearch::CalculateInSight(from, nullptr))), CellState::Normal);
+  }
 }
 
 }  // namespace

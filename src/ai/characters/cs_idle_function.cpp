@@ -7,7 +7,6 @@
 #include "config/caches/table_cache_proxy.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
-#include "map/search/place_search.h"
 #include "platform/app/random.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
@@ -29,13 +28,17 @@ float Between(const TableRow& row, const char* min, const char* max) {
 void CSIdleFunction::Init(ISprite& sprite) { _owner = dynamic_cast<CharacterSprite*>(&sprite); }
 
 bool CSIdleFunction::MoveTarget(MoveTargetData& data) {
-  data = MoveTargetData::ToPoint(_movePosition, _owner ? _owner->TableData->WalkSpeed : 0);
+  data = MoveTargetData::ToPoint(StrollTarget(), _owner ? _owner->TableData->WalkSpeed : 0);
   return true;
 }
 
 void CSIdleFunction::StrollStart() {
-  if (!_owner) return;
-  _movePosition = _owner->MoveToCell(StrollCellSearch::Calculate(_owner->Position()));
+  if (_owner) _strollPoint.Due(_owner->Position());
+}
+
+Vec3 CSIdleFunction::StrollTarget() {
+  _strollPoint.Pick(_movePosition);
+  return _movePosition;
 }
 
 bool CSIdleFunction::IsShowStrollTips(std::string& tips) {

@@ -27,6 +27,8 @@ class SpriteMoveFunction : public IAIFunction, public IAIFunctionCSMove {
   void CalculateDirection(Vec3 target);
   void RouteCallBack(const std::vector<Vec4>& route);
   const std::vector<Vec4>& Route() const { return _routeList; }
+  // Where the route was last set to lead.
+  const MoveTargetData& Target() const { return _moveTargetData; }
 
  private:
   void WalkStep(float speed);

@@ -14,7 +14,6 @@
 #include "core/util/fixed_random.h"
 #include "core/util/game_utils.h"
 #include "hud/core/progress_args.h"
-#include "map/search/place_search.h"
 #include "platform/app/random.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
@@ -164,6 +163,7 @@ void MonsterStealIdleFunction::Init(ISprite& sprite) {
   _owner = &Require(dynamic_cast<CharacterSprite*>(&sprite));
   _destroyStealTime = 0;
   _movePosition = Vec3(0);
+  _strollPoint = {};
   _stealIdleMinTime = _idleMinTime = _strollMinTime = LootTime("Parameter1");
   _stealIdleMaxTime = _idleMaxTime = _strollMaxTime = LootTime("Parameter2");
   _idleTime = _strollTime = _strollTipsTime = 0;
@@ -189,11 +189,10 @@ void MonsterStealIdleFunction::Decision() {
     tree->UpdateParameter(BTConstant::StealDestroyArticle, true);
 }
 
-void MonsterStealIdleFunction::StrollStart() {
-  _movePosition = _owner->MoveToCell(StrollCellSearch::Calculate(_owner->Position()));
-}
+void MonsterStealIdleFunction::StrollStart() { _strollPoint.Due(_owner->Position()); }
 
 bool MonsterStealIdleFunction::MoveTarget(MoveTargetData& data) {
+  _strollPoint.Pick(_movePosition);
   data = MoveTargetData::ToPoint(_movePosition, _owner->TableData->WalkSpeed);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/characters/stroll_point.h"
 #include "ai/functions/ai_function_roles.h"
 
 namespace fern {
@@ -58,6 +59,7 @@ class MonsterStealIdleFunction final : public IAIFunction, public IAIFunctionCSM
   CharacterSprite* _owner = nullptr;
   float _destroyStealTime = 0;  // real time; 0 until drawn
   Vec3 _movePosition{0};
+  StrollPoint _strollPoint;  // looked for when the walk reads it, as the idle creature's
   float _stealIdleMinTime = 0;
   float _stealIdleMaxTime = 0;
   float _idleTime = 0;

@@ -1,5 +1,6 @@
 #include "map/search/place_search.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,17 +84,44 @@ std::optional<Cell> PlaceRandomSearch::SearchInSight(const TreasureProxy& map, C
 }
 
 Vec3 StrollCellSearch::Calculate(Vec3 position) {
+  const std::shared_ptr<const PlaceSight> sight = PlaceSight::Lately();
+  return CalculateInSight(position, sight.get());
+}
+
+Vec3 StrollCellSearch::CalculateInSight(Vec3 position, const PlaceSight* sight) {
   constexpr int kFarthestRing = 10;
   constexpr int kOddsAgainstStopping = 10;
+  // Cells looked at for what stands round them in one walk: past them, a cell clear of the clouds and the buttons is
+  // taken as it is. That look costs far more than the die and the other two, and on ground crowded with tall things
+  // most cells hide a creature anyway.
+  constexpr int kOpenLooksAtMost = 3;
   const MapTransfer& map = *GameServer::GetInstance().mapProxy;
   const Cell origin = map.ConvertWorldToCell(position);
+  int openLooks = 0;
+  // A creature that stands there shows whole: no cloud's edge reaches over it, no button lies over it and nothing
+  // tall stands in front. The cheap questions go first.
+  const auto shows = [&](Cell cell) {
+    if (!sight) return true;
+    const RectInt footprint = RectInt::At(cell, {1, 1});
+    if (!sight->ClearOfTheClouds(footprint) || sight->UnderTheButtons(footprint)) return false;
+    return openLooks >= kOpenLooksAtMost || (++openLooks, sight->OpenToAStroller(cell));
+  };
+  // The walk stops at each cell that shows with the same odds; the die is cast before the cell is looked at, since
+  // most cells are passed over anyway.
   std::vector<Cell> passed;
   for (const Cell cell : SudokuScrewCross::Search(origin, {1, 1}, 1, kFarthestRing)) {
     if (!map.IsState(cell, CellState::Normal)) continue;
-    if (Random::Range(0, kOddsAgainstStopping) == 0) return map.ConvertCellToWorld(cell);
     passed.push_back(cell);
+    if (Random::Range(0, kOddsAgainstStopping) == 0 && shows(cell)) return map.ConvertCellToWorld(cell);
   }
-  return map.ConvertCellToWorld(passed.empty() ? origin : passed[Random::Range(0, Count(passed))]);
+  if (passed.empty()) return map.ConvertCellToWorld(origin);
+  // Past the last ring: any cell that shows, each as likely, drawn without looking at more of them than it takes;
+  // where every healthy cell in reach is hidden, any of them.
+  for (int left = sight ? Count(passed) : 0; left > 0; --left) {
+    std::swap(passed[Random::Range(0, left)], passed[left - 1]);
+    if (shows(passed[left - 1])) return map.ConvertCellToWorld(passed[left - 1]);
+  }
+  return map.ConvertCellToWorld(passed[Random::Range(0, Count(passed))]);
 }
 
 }  // namespace fern

@@ -39,8 +39,12 @@ struct PlaceRandomSearch {
 };
 
 struct StrollCellSearch {
-  // The centre of a healthy cell of the open map, more likely a near one; failing that, of the stroller's own.
+  // The centre of a healthy cell of the open map, more likely a near one; failing that, of the stroller's own. As the
+  // screen looked lately, the walk passes over the cells where the stroller would be lost to the player's eye while
+  // it offers others: under a cloud's edge or under the buttons, and the first few behind a building or a tree.
   static Vec3 Calculate(Vec3 position);
+  // The same walk, as a sight sees the map; without one, any healthy cell.
+  static Vec3 CalculateInSight(Vec3 position, const PlaceSight* sight);
 };
 
 }  // namespace fern

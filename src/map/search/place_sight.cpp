@@ -12,6 +12,11 @@ std::function<std::shared_ptr<const PlaceSight>()>& Look() {
   return look;
 }
 
+std::function<std::shared_ptr<const PlaceSight>()>& LookedLately() {
+  static std::function<std::shared_ptr<const PlaceSight>()> lately;
+  return lately;
+}
+
 // How far past the ring of the first place seen a walk round an origin looks for an open one.
 constexpr int kRingsBeyondTheFirstSeen = 2;
 
@@ -21,7 +26,13 @@ int RingOf(Cell anchor, Cell origin) { return std::max(std::abs(anchor.x - origi
 
 std::shared_ptr<const PlaceSight> PlaceSight::Current() { return Look() ? Look()() : nullptr; }
 
-void PlaceSight::SetLook(std::function<std::shared_ptr<const PlaceSight>()> look) { Look() = std::move(look); }
+std::shared_ptr<const PlaceSight> PlaceSight::Lately() { return LookedLately() ? LookedLately()() : Current(); }
+
+void PlaceSight::SetLook(std::function<std::shared_ptr<const PlaceSight>()> look,
+                         std::function<std::shared_ptr<const PlaceSight>()> lately) {
+  Look() = std::move(look);
+  LookedLately() = std::move(lately);
+}
 
 SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin, bool actedOn)
     : sight(sight), size(size), origin(origin), start(RectInt::At(origin, actedOn ? Cell(1, 1) : Cell(0, 0))) {

@@ -22,6 +22,8 @@ class PlaceSight {
   // Whether a button over the map lies over part of such a picture, where a finger that comes down on it meets the
   // button: the screen's edges and the clouds aside.
   virtual bool UnderAButton(const Rect& /*drawn*/) const { return false; }
+  // The same for what stands on a footprint, as a creature stands there.
+  virtual bool UnderTheButtons(RectInt /*footprint*/) const { return false; }
   // Whether the screen over the map has come up: while one of its views plays its opening clip, its buttons are not
   // yet where they will stand.
   virtual bool Settled() const { return true; }
@@ -34,11 +36,18 @@ class PlaceSight {
   // in front and no bubble over it hides it, and it hides none behind it. A sight that sees no pictures finds every
   // footprint open.
   virtual bool Open(RectInt /*footprint*/) const { return true; }
+  // Whether a creature that stands on the cell would show open, as Open asks, when it may pass over some of what
+  // stands round it for the sake of speed.
+  virtual bool OpenToAStroller(Cell cell) const { return Open(RectInt::At(cell, {1, 1})); }
 
   // How the open map is looked at now; null while no one looks at it.
   static std::shared_ptr<const PlaceSight> Current();
-  // What Current asks; the game sets it once, at start-up.
-  static void SetLook(std::function<std::shared_ptr<const PlaceSight>()> look);
+  // The same as it was lately, for the many small choices that a frame or two of lag does not spoil, such as where an
+  // idle creature strolls: a look taken in the last few frames while the map has not moved under the camera.
+  static std::shared_ptr<const PlaceSight> Lately();
+  // What Current and Lately ask; the game sets them once, at start-up.
+  static void SetLook(std::function<std::shared_ptr<const PlaceSight>()> look,
+                      std::function<std::shared_ptr<const PlaceSight>()> lately = nullptr);
 };
 
 // Walks a search's anchors in its own order and keeps the first that passes; with a sight, it goes on to the first

@@ -259,9 +259,9 @@ bool CharacterSprite::HasSpToDoSomething() const {
 }
 
 // It stands in front of the target, in the middle of one of the cell's two near edges.
-Vec3 CharacterSprite::MoveToCell(Vec3 target) const {
+Vec3 CharacterSprite::MoveToCell(Vec3 target, Vec3 from) {
   const Vec2 way =
-      GlobalGrid::ConvertWorldToCellInterpolated(target) - GlobalGrid::ConvertWorldToCellInterpolated(Position());
+      GlobalGrid::ConvertWorldToCellInterpolated(target) - GlobalGrid::ConvertWorldToCellInterpolated(from);
   const Vec2 edge = way.y > way.x ? Vec2(0.5f, 0) : Vec2(0, 0.5f);
   return GlobalGrid::ConvertCellInterpolatedToWorld(Vec2(GlobalGrid::ConvertWorldToCell(target)) + edge);
 }

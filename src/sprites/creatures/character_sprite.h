@@ -64,7 +64,9 @@ class CharacterSprite : public BaseSprite, public IAIInstance, public IBeAttack,
   bool NeedToSleep() const { return !HasSpToDoSomething() && !IsTransporting(); }
 
   // Where it would stand to work on the target's cell. This does not move it.
-  Vec3 MoveToCell(Vec3 target) const;
+  Vec3 MoveToCell(Vec3 target) const { return MoveToCell(target, Position()); }
+  // The same, coming from another point.
+  static Vec3 MoveToCell(Vec3 target, Vec3 from);
   // Turns to its partner in a job.
   void FaceToTarget(int64_t functionType);
 

@@ -7,6 +7,8 @@
 #include "core/game_server.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
 #include "platform/app/clock.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -19,6 +21,7 @@
 #include "specials/bubbles/bubble_landing.h"
 #include "sprites/article_sprite.h"
 #include "sprites/base_sprite.h"
+#include "sprites/creatures/character_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_base_view.h"
@@ -29,6 +32,12 @@ namespace {
 
 // An article's picture stands on its footprint and rises over it by about this much of the footprint's width.
 constexpr float kRise = 0.45f;
+// How many cells a tall thing's picture may reach over beyond its footprint.
+constexpr int kReachOver = 3;
+// How many frames old a sight may be for the choices that take one taken lately.
+constexpr int kLatelyFrames = 15;
+// How many cells a creature may have walked since such a sight was taken.
+constexpr int kWalkedSince = 2;
 // The layers of the clouds over locked cells, thick and thin.
 constexpr std::string_view kCloudLayers[] = {"LockCloudLayer", "PreviewCloudLayer"};
 // A widget wider and taller than this share of the screen is a backdrop that the map shows through, not a button.
@@ -126,8 +135,6 @@ bool UnderAWidget(Vec3 world) {
 }  // namespace
 
 std::shared_ptr<const PlaceSight> ScreenSight::Look() {
-  static std::shared_ptr<const PlaceSight> last;
-  static int lastFrame = -1;
   const int frame = platform::Clock::FrameCount();
   if (frame == lastFrame) return last;
   lastFrame = frame;
@@ -167,7 +174,21 @@ std::shared_ptr<const PlaceSight> ScreenSight::Look() {
   }
   sight->reach = RectInt::At(low, high - low + 1);
   last = sight;
+  lastTaken = frame;
   return last;
+}
+
+std::shared_ptr<const ScreenSight> ScreenSight::last;
+int ScreenSight::lastFrame = -1;
+int ScreenSight::lastTaken = -1;
+
+std::shared_ptr<const PlaceSight> ScreenSight::Lately() {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (last && camera && platform::Clock::FrameCount() - lastTaken <= kLatelyFrames && camera->View() == last->view &&
+      GameServer::GetInstance().mapProxy) {
+    return last;
+  }
+  return Look();
 }
 
 Rect ScreenSight::DrawnArea(RectInt footprint) {
@@ -208,38 +229,107 @@ const std::vector<ScreenSight::Standing>& ScreenSight::StandingThings() const {
   standing.emplace();
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   if (!sprites) return *standing;
-  // A tall thing a few cells beyond the view's corners may still reach into it.
-  const RectInt near = RectInt::At(reach.Min() - 3, Cell(reach.width, reach.height) + 6);
+  const RectInt near = ViewedGround();
   for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
     if (!sprite || sprite->MonitorDead() || sprite->IsType(kNotStanding)) continue;
     RectInt footprint = RectInt::At(sprite->Coordinate(), {1, 1});
     if (const Ptr<ArticleSprite> article = sprite.As<ArticleSprite>()) footprint = article->Bound();
     if (!footprint.Overlaps(near)) continue;
-    const Ptr<SpriteGraphic>& graphic = sprite->Graphic();
-    const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
-    if (!drawn || !drawn->ActiveInHierarchy()) continue;
-    std::optional<Rect> bounds;
-    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-      // A creature is where its figure is drawn, not the room its skeleton keeps to move in.
-      const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
-      const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
-      bounds = bounds ? platform::Union(*bounds, at) : at;
-    }
-    if (!bounds || Area(*bounds) <= 0) continue;
-    // A thing on its way to its cell, as a drop flying out of its source, is kept where it comes to rest; one that
-    // walks is where it is.
-    Rect picture = *bounds;
-    if (sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
-      const Vec3 off = sprite->Position() - sprite->TransformPos();
-      picture.x += off.x;
-      picture.y += off.y;
-    }
-    standing->push_back({picture, DrawnArea(footprint).y, footprint});
+    if (const std::optional<Standing> thing = StandingOf(*sprite, footprint)) standing->push_back(*thing);
   }
   return *standing;
 }
 
+RectInt ScreenSight::ViewedGround() const {
+  // A tall thing a few cells beyond the view's corners may still reach into it.
+  return RectInt::At(reach.Min() - kReachOver, Cell(reach.width, reach.height) + 2 * kReachOver);
+}
+
+std::optional<ScreenSight::Standing> ScreenSight::StandingOf(const BaseSprite& sprite, RectInt footprint) const {
+  const Ptr<SpriteGraphic>& graphic = sprite.Graphic();
+  const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
+  if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
+  std::optional<Rect> bounds;
+  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+    // A creature is where its figure is drawn, not the room its skeleton keeps to move in.
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
+    bounds = bounds ? platform::Union(*bounds, at) : at;
+  }
+  if (!bounds || Area(*bounds) <= 0) return std::nullopt;
+  // A thing on its way to its cell, as a drop flying out of its source, is kept where it comes to rest; one that
+  // walks is where it is.
+  Rect picture = *bounds;
+  if (sprite.IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+    const Vec3 off = sprite.Position() - sprite.TransformPos();
+    picture.x += off.x;
+    picture.y += off.y;
+  }
+  return Standing{picture, DrawnArea(footprint).y, footprint};
+}
+
 bool ScreenSight::Open(RectInt footprint) const {
+  std::vector<const Standing*> all;
+  for (const Standing& thing : StandingThings()) all.push_back(&thing);
+  return OpenAmong(footprint, all);
+}
+
+bool ScreenSight::OpenToAStroller(Cell cell) const {
+  const RectInt footprint = RectInt::At(cell, {1, 1});
+  const RectInt viewed = ViewedGround();
+  const RectInt near = RectInt::At(cell - kReachOver, Cell(1 + 2 * kReachOver));
+  if (!near.Overlaps(viewed)) return true;  // nothing that the view holds stands near enough to hide it
+  const GameServer& server = GameServer::GetInstance();
+  // A picture reaches no further to the side than about a cell beyond its footprint's area: what stands further off
+  // to the side is not drawn where the creature would be.
+  const Rect drawn = DrawnArea(footprint);
+  const auto beside = [&](RectInt bound) {
+    const Rect area = DrawnArea(bound);
+    return area.Max().x < drawn.x - drawn.width || area.x > drawn.Max().x + drawn.width;
+  };
+  std::vector<Standing> found;
+  std::vector<int> articles;
+  if (server.treasureProxy) {
+    for (const Cell at : near) {
+      const std::optional<int> id = server.treasureProxy->TryGetNormalId(at);
+      if (!id || std::ranges::find(articles, *id) != articles.end()) continue;
+      articles.push_back(*id);
+      // An article stays where it is for the few frames that the sight serves: its picture is found once.
+      auto [known, fresh] = articlePictures.try_emplace(*id);
+      if (fresh) {
+        const auto* article =
+            server.spriteProxy ? dynamic_cast<const ArticleSprite*>(server.spriteProxy->PeekSprite(*id)) : nullptr;
+        const RectInt bound = article ? article->Bound() : RectInt{};
+        if (article && !article->MonitorDead() && !article->IsType(kNotStanding) && bound.Overlaps(viewed)) {
+          known->second = StandingOf(*article, bound);
+        }
+      }
+      if (known->second && !beside(known->second->footprint)) found.push_back(*known->second);
+    }
+  }
+  if (server.spriteProxy && !creatures) {
+    creatures.emplace();
+    for (const Ptr<CharacterSprite>& creature : server.spriteProxy->GetAllCharacter()) {
+      creatures->push_back({creature->SpriteID(), creature->Coordinate()});
+    }
+  }
+  // Where each creature stood when the sight was taken, a few frames ago at most: it has walked no more than a cell or
+  // two since.
+  const RectInt reached = RectInt::At(near.Min() - kWalkedSince, Cell(near.width, near.height) + 2 * kWalkedSince);
+  for (const auto& [id, stood] : creatures ? *creatures : std::vector<std::pair<int, Cell>>{}) {
+    if (!reached.Contains(stood)) continue;
+    const BaseSprite* creature = server.spriteProxy->PeekSprite(id);
+    if (!creature) continue;
+    const RectInt at = RectInt::At(creature->Coordinate(), {1, 1});
+    if (creature->MonitorDead() || !at.Overlaps(near) || !at.Overlaps(viewed) || beside(at)) continue;
+    if (const std::optional<Standing> thing = StandingOf(*creature, at)) found.push_back(*thing);
+  }
+  std::vector<const Standing*> nearThings;
+  for (const Standing& thing : found) nearThings.push_back(&thing);
+  return OpenAmong(footprint, nearThings);
+}
+
+bool ScreenSight::OpenAmong(RectInt footprint, const std::vector<const Standing*>& near) const {
   const Rect drawn = DrawnArea(footprint);
   const Rect middle = Rect::FromCorners(
       Vec2(drawn.x + drawn.width * kMiddleSide, drawn.y + drawn.width * kMiddleLow),
@@ -247,13 +337,13 @@ bool ScreenSight::Open(RectInt footprint) const {
   if (Area(middle) <= 0) return true;
   // The pictures in front of it, and the bubbles, which float in front of everything.
   std::vector<const Rect*> inFront;
-  for (const Standing& thing : StandingThings()) {
-    const float overlap = OverlapArea(middle, thing.picture);
+  for (const Standing* thing : near) {
+    const float overlap = OverlapArea(middle, thing->picture);
     if (overlap <= 0) continue;
-    if (thing.base > drawn.y + kSameRow && !thing.footprint.Overlaps(footprint)) {
-      if (overlap > kCoversAtMost * Area(thing.picture)) return false;
+    if (thing->base > drawn.y + kSameRow && !thing->footprint.Overlaps(footprint)) {
+      if (overlap > kCoversAtMost * Area(thing->picture)) return false;
     } else {
-      inFront.push_back(&thing.picture);
+      inFront.push_back(&thing->picture);
     }
   }
   std::vector<const Rect*> floating;
