@@ -289,8 +289,12 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // After a focus move to a sprite (kNoSprite for none) or a point, the camera brings it clear of the interface.
   // Sprite ids count from 0, so that the first sprite made, often a customer loaded with the map, is 0.
   static constexpr int kNoSprite = -1;
-  void FrameFocused(int spriteID, Vec2 position, int beside = kNoSprite);
-  // The article that the player has just chosen, partly under the details bar or a button, is brought clear of them.
+  // Over the open map; behind the windows that lie over it, taken at once; or over the map for as long as the sprite
+  // stays the one chosen, after a guide that holds the camera if one runs.
+  enum class FrameWay { OverTheMap, BehindWindows, WhileChosen };
+  void FrameFocused(int spriteID, Vec2 position, int beside = kNoSprite, FrameWay way = FrameWay::OverTheMap);
+  // What the player has just chosen, partly under the details bar or a button, is brought clear of them; again when
+  // the player unfolds the bar over it.
   void FrameChosen(const BaseSprite& sprite);
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
@@ -315,7 +319,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void MailHomeTheGoodsLeftOnTheBoard();
 
   Ref<RunningRoutine> savingTheWin;
-  int framedChoice = kNoSprite;  // the chosen sprite the camera brings clear
+  int framedChoice = kNoSprite;  // the chosen sprite the camera brings clear, while it stays chosen
   // The table ids that builds leave, sorted; read from the articles once a map asks.
   mutable std::optional<std::vector<int>> leftByBuilds;
   std::shared_ptr<void> writesHeldForTheWin;  // until the win is written

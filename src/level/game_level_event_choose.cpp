@@ -28,6 +28,7 @@
 #include "sprites/handles/handle_proxy.h"
 #include "sprites/replace/sprite_replace.h"
 #include "sprites/sprite_proxy.h"
+#include "tutorial/tutorial.h"
 
 namespace fern {
 
@@ -49,18 +50,25 @@ void GameLevelEvent::OnChooseSpritePossessEvent(int sprID) {
   FrameChosen(*sprite);
 }
 
-// The details bar tells about what the player chose; where the chosen article stands partly under it (or a button),
-// the camera brings it out, though not while the finger drags it. What moves by itself, as a balloon drifting off, is
-// not followed: the view would slide away from under the finger that reaches for it. A burst of taps on one article
-// asks once, so that a pan under way goes on.
+// The details bar tells about what the player chose; where the chosen thing (an article, a cloud, a creature, a bubble)
+// stands partly under it (or a button), the camera brings it out, though not while the finger drags it; what is chosen
+// while a guide holds the camera, once the guide is over, if it is still chosen then. What moves by itself, as a
+// balloon or a bottle drifting off, is not followed: the view would slide away from under the finger that reaches for
+// it. A burst of taps on one thing asks once, so that a pan under way goes on.
 void GameLevelEvent::FrameChosen(const BaseSprite& sprite) {
-  if (!cameraController || !sprite.IsType(GAMEOBJECT_SPRITE_ARTICLE)) return;
+  if (!cameraController) return;
+  if (!sprite.IsType(GAMEOBJECT_SPRITE_ARTICLE | GAMEOBJECT_CLOUD | SPRITE_CHARACTER_PERSON | SPRITE_CHARACTER_MONSTER |
+                     SPRITE_CHARACTER_HERO | GAMEOBJECT_SPRITE_BUBBLE))
+    return;
   if (sprite.SpriteID() == framedChoice && cameraController->Framing()) return;
   framedChoice = sprite.SpriteID();
-  FrameFocused(sprite.SpriteID(), Vec2(sprite.Position()));
+  const bool guided = Tutorial::GetInstance().InTutorial();
+  FrameFocused(sprite.SpriteID(), Vec2(sprite.Position()), kNoSprite,
+               guided ? FrameWay::WhileChosen : FrameWay::OverTheMap);
 }
 
 void GameLevelEvent::OnChooseSpriteReleaseEvent(int sprID) {
+  if (sprID == framedChoice) framedChoice = kNoSprite;
   Notify(MSG_GAME_CHOOSESPRITE_RELEASE);
   const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(sprID);
   if (!sprite) return;

@@ -246,7 +246,7 @@ void GameLevelEvent::OnNeedFocusSprite(int spriteID, bool changeSize, bool isTut
 void GameLevelEvent::OnNeedFrameSprite(int spriteID, int beside) {
   if (Tutorial::GetInstance().InTutorial()) return;
   const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(spriteID);
-  if (sprite && cameraController) FrameFocused(spriteID, Vec2(sprite->Position()), beside);
+  if (sprite && cameraController) FrameFocused(spriteID, Vec2(sprite->Position()), beside, FrameWay::BehindWindows);
 }
 
 void GameLevelEvent::OnArticleMergeDone() {}

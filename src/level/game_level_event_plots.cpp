@@ -333,12 +333,14 @@ bool CardToActOn(const HUDBase& widget) {
 
 // What a focus move went to look at: the sprite as drawn with the widgets over it (the arrow that points at it, its
 // wish), or the ground round the point, clear of the buttons; then, where both fit, the sprite `beside` it with its
-// words, as the customer who asks for a tap on the dish it was served. Where the focus left it clear, the view stays as
-// it is: the player has seen it there and reaches for it, and a slide then would take it from under the finger. So it
-// does while a card to act on shows over the sprite, wherever the sprite stands: the player reaches for the card's
-// button.
-void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, int beside) {
-  if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
+// words, as the customer who asks for a tap on the dish it was served; that view is taken behind the windows that lie
+// over the map, as the order screen, so that the dish stands still once they are put away. Where the focus left it
+// clear, the view stays as it is: the player has seen it there and reaches for it, and a slide then would take it from
+// under the finger. So it does while a card to act on shows over the sprite, wherever the sprite stands: the player
+// reaches for the card's button.
+void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, int beside, FrameWay way) {
+  if (!cameraController) return;
+  if (way != FrameWay::WhileChosen && Tutorial::GetInstance().InTutorial()) return;
   // The sprite beside, drawn where it stands, with its words.
   const auto besides = [this, beside]() -> std::optional<Rect> {
     const Ptr<BaseSprite> sprite = beside != kNoSprite && spriteMgr ? spriteMgr->GetSprite(beside) : nullptr;
@@ -352,37 +354,38 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, int beside) {
       drawn = Union(*drawn, *said);
     return drawn;
   };
-  cameraController->Frame(
-      {this,
-       [this, spriteID, position, besides]() -> std::vector<Rect> {
-         if (!sceneMgr || !sceneMgr->map) return {};
-         Vec2 at = position;
-         if (spriteID != kNoSprite) {
-           const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
-           if (!sprite) return {};
-           const Ref<platform::Node>& node = sprite->SpriteSceneObject();
-           if (node && node->ActiveInHierarchy()) {
-             const HUDManager::HUDList widgets = HUDManager::GetInstance().GetHUDBaseBySpriteID(spriteID);
-             if (std::ranges::any_of(widgets,
-                                     [](const Ptr<HUDBase>& widget) { return widget && CardToActOn(*widget); }))
-               return {};
-             if (std::optional<Rect> drawn = DrawnArea(*node)) {
-               for (const Ptr<HUDBase>& widget : widgets) {
-                 const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
-                 if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
-                 if (widget->Kind() != HUDType::GuidanceArrow && widget->Kind() != HUDType::IconMark_Heroic) continue;
-                 if (const std::optional<Rect> over = DrawnArea(*go)) drawn = Union(*drawn, *over);
-               }
-               std::vector<Rect> parts{*drawn};
-               if (const std::optional<Rect> other = besides()) parts.push_back(*other);
-               return parts;
-             }
-           }
-           at = Vec2(sprite->Position());
-         }
-         return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
-       }},
-      {this, [this]() { return PlacesInReach(); }});
+  const CameraController::Area area{
+      this, [this, spriteID, position, besides, way]() -> std::vector<Rect> {
+        if (!sceneMgr || !sceneMgr->map) return {};
+        if (way == FrameWay::WhileChosen && framedChoice != spriteID) return {};
+        Vec2 at = position;
+        if (spriteID != kNoSprite) {
+          const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
+          if (!sprite) return {};
+          const Ref<platform::Node>& node = sprite->SpriteSceneObject();
+          if (node && node->ActiveInHierarchy()) {
+            const HUDManager::HUDList widgets = HUDManager::GetInstance().GetHUDBaseBySpriteID(spriteID);
+            if (std::ranges::any_of(widgets, [](const Ptr<HUDBase>& widget) { return widget && CardToActOn(*widget); }))
+              return {};
+            if (std::optional<Rect> drawn = DrawnArea(*node)) {
+              for (const Ptr<HUDBase>& widget : widgets) {
+                const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
+                if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+                if (widget->Kind() != HUDType::GuidanceArrow && widget->Kind() != HUDType::IconMark_Heroic) continue;
+                if (const std::optional<Rect> over = DrawnArea(*go)) drawn = Union(*drawn, *over);
+              }
+              std::vector<Rect> parts{*drawn};
+              if (const std::optional<Rect> other = besides()) parts.push_back(*other);
+              return parts;
+            }
+          }
+          at = Vec2(sprite->Position());
+        }
+        return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
+      }};
+  const CameraController::Points sight{this, [this]() { return PlacesInReach(); }};
+  if (way == FrameWay::BehindWindows) return cameraController->FrameBehindWindows(area, sight);
+  cameraController->Frame(area, sight);
 }
 
 namespace {

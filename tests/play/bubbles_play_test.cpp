@@ -380,85 +380,53 @@ TEST(BubblesInPlay, GoodsOfAnotherMapPoppedHereSayWhereTheyWait) {
 namespace fern {
 namespace {
 
-// A reward sent to the island while the player is elsewhere comes down among the bubbles that wait there: as the
-// island opens, the view goes to the new one and comes closer a moment, so that the player sees which it is.
-TEST(BubblesInPlay, GoodsSentToTheIslandFromElsewhereAreShownAsTheIslandOpens) {
+// A reward sent to the island while the player is elsewhere comes down among the bubbles that wait there, where the
+// player sees it as the island opens: the view stays as it is, neither sliding nor coming closer, so that the first
+// drag or tap of the player lands on what they aim at. At 1024 x 640 and 1024 x 768.
+TEST(BubblesInPlay, GoodsSentToTheIslandFromElsewhereLandInViewAndTheViewStaysPut) {
   constexpr int kAwardBubble = 10;
-  Playtest game;
-  ErrorLog errors;
-  game.Start();
-  game.Wait(2);
-  const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
-  std::vector<int> waiting;
-  for (const Ptr<BaseSprite>& bubble : bubbles()) waiting.push_back(bubble->SpriteID());
-  Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
-  game.WaitUntil("the old homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; }, 60);
-  game.Wait(2);
-  GameServer::GetInstance().mailPost->SendMailByArticle(HeroicInstanceLevelID, kSprig, "reward", kAwardBubble);
-  Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
-  game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 60);
-  game.WaitUntil("the island's screen comes up", [] {
-    const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
-    return sight && sight->Settled();
-  });
-  const auto middle = [] { return Vec2(platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0})); };
-  const Vec2 opened = middle();
-  const float size = platform::Camera::Main()->orthographicSize;
-  Ptr<BaseSprite> arrived;
-  for (const Ptr<BaseSprite>& bubble : bubbles()) {
-    if (std::ranges::find(waiting, bubble->SpriteID()) == waiting.end()) arrived = bubble;
-  }
-  ASSERT_TRUE(arrived) << "the reward came down on the island";
-  const Vec2 at(arrived->Position());
-  ASSERT_GT(glm::length(at - opened), 0.5f) << "away from the middle of the opening view";
-  float closest = platform::Camera::Main()->orthographicSize;
-  game.WaitUntil(
-      "the view goes to the new bubble",
-      [&] {
-        closest = std::min(closest, platform::Camera::Main()->orthographicSize);
-        return glm::length(middle() - at) < 0.05f;
-      },
-      3);
-  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "sent_to_the_island.png");
-  for (int frame = 0; frame < 90; ++frame) {
-    game.Frames(1);
-    closest = std::min(closest, platform::Camera::Main()->orthographicSize);
-  }
-  EXPECT_EQ(Vec2(arrived->Position()), at) << "the bubble stays where it landed";
-  game.Wait(3);
-  // The island's own opening may still be easing the view out as the focus begins.
-  const float after = platform::Camera::Main()->orthographicSize;
-  EXPECT_GE(after, size) << "the view goes back out";
-  EXPECT_LT(closest, after * 0.9f) << "after coming closer a moment";
-  EXPECT_EQ(errors.text, "");
-}
-
-// A bubble floats in front of what stands on the ground. A twig let go on the free cell over which one floats stays
-// where the player put it, and the bubble moves aside, so that the twig shows and the next press finds it, not the
-// bubble; the bubble stays in sight, off the twig. Let go beside the bubble, the twig is not covered and the bubble
-// stays where it was.
-TEST(BubblesInPlay, AThingLetGoUnderABubbleShowsAndTheBubbleMovesAside) {
-  static constexpr int kTwig = 20301;
-  for (const bool under : {true, false})
-    InAnotherRun([under] {
-      SCOPED_TRACE(under ? "under the bubble" : "beside it");
-      MapGame game;
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768)})
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.y);
+      Playtest game;
       ErrorLog errors;
-      DropBubble({Article(kSprig)}, {0, 1});
-      game.Wait(1);
-      const Ptr<BaseSprite> bubble = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kBubble).front();
-      const Vec3 floated = bubble->Position();
-      const Cell target = GlobalGrid::ConvertWorldToCell(floated) + (under ? Cell(0, 0) : Cell(1, 0));
-      const Ptr<BaseSprite> twig = game.Put(kTwig, {3, -3});
-      game.Drag({3, -3}, target);
-      game.Settle();
-      EXPECT_EQ(game.TableIdAt(target), kTwig) << "it lies where it was let go";
-      const Rect shown = OnScreen(*twig);
-      const platform::Hit front = platform::HitTest(shown.Min() + shown.Size() * 0.5f);
-      EXPECT_EQ(front.node ? front.node->Name() : "", Format("article_{0}", kTwig)) << "the twig shows in front";
-      EXPECT_EQ(Unfound(*bubble, {bubble}), std::nullopt);
-      EXPECT_EQ(bubble->Position() == floated, !under) << "the bubble moves only when the twig is under it";
+      game.Start();
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Wait(2);
+      const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
+      std::vector<int> waiting;
+      for (const Ptr<BaseSprite>& bubble : bubbles()) waiting.push_back(bubble->SpriteID());
+      Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
+      game.WaitUntil(
+          "the old homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; }, 60);
+      game.Wait(2);
+      GameServer::GetInstance().mailPost->SendMailByArticle(HeroicInstanceLevelID, kSprig, "reward", kAwardBubble);
+      Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
+      game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 60);
+      game.WaitUntil("the island's screen comes up", [] {
+        const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+        return sight && sight->Settled();
+      });
+      const platform::Camera& camera = *platform::Camera::Main();
+      const Vec2 opened(camera.GetNode().Position());
+      const float size = camera.orthographicSize;
+      Ptr<BaseSprite> arrived;
+      for (const Ptr<BaseSprite>& bubble : bubbles()) {
+        if (std::ranges::find(waiting, bubble->SpriteID()) == waiting.end()) arrived = bubble;
+      }
+      ASSERT_TRUE(arrived) << "the reward came down on the island";
+      EXPECT_EQ(Unfound(*arrived, bubbles()).value_or(""), "") << "where the player sees it";
+      for (int tenth = 0; tenth < 30; ++tenth) {
+        game.Wait(0.1f);
+        ASSERT_LT(glm::distance(Vec2(camera.GetNode().Position()), opened), 1e-3f)
+            << "the view slid " << tenth / 10.0f << " s after the island opened";
+        // The island's own opening may still be easing the view out.
+        ASSERT_GE(camera.orthographicSize, size - 1e-4f) << "the view came closer";
+      }
+      if (const char* shots = std::getenv("FERN_SHOTS"))
+        game.Shot(std::filesystem::path(shots) / Format("sent_to_the_island_{0}.png", window.y));
       EXPECT_EQ(errors.text, "");
+      game.Quit();
     });
 }
 

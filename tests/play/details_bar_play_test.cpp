@@ -390,5 +390,61 @@ TEST(DetailsBarInPlay, TheArticleChosenComesOutFromUnderTheBar) {
     });
 }
 
+// A cell whose sprite of this table id would be drawn with its middle on the bar's top edge, in the bar's left half.
+Cell HalfUnderTheBar(MapGame& game, int tableId, const Rect& board) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const auto middleY = [&](Cell at) { return camera->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(at)).y; };
+  const Cell centre = MapTransfer::ConvertScreenToCell(platform::Screen::Size() / 2.0f);
+  const Ptr<BaseSprite> measure = game.Put(tableId, centre);
+  game.Wait(0.5f);
+  const float rise = OnScreen(*measure).Center().y - middleY(centre);
+  Notify(MSG_SPRITE_DESTROY, measure->SpriteID());
+  game.Wait(0.5f);
+  const float edge = board.Max().y;
+  Cell cell = MapTransfer::ConvertScreenToCell({board.x + board.width / 3, edge});
+  for (float x = board.x + 80; x < board.Center().x; x += 10) {
+    for (float y = edge - 120; y < edge + 120; y += 5) {
+      const Cell near = MapTransfer::ConvertScreenToCell({x, y});
+      if (std::abs(middleY(near) + rise - edge) < std::abs(middleY(cell) + rise - edge)) cell = near;
+    }
+  }
+  return cell;
+}
+
+// The player chooses an article while the bar is folded, where the bar will lie once it unfolds, and then unfolds it:
+// the article comes out from under the bar. On a small laptop window and at 4:3.
+TEST(DetailsBarInPlay, TheArticleChosenComesOutFromUnderTheBarWhenItUnfolds) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768)})
+    InAnotherRun([window] {
+      SCOPED_TRACE(Format("{0}x{1}", window.x, window.y));
+      MapGame game({.level = WideMeadow()});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Wait(2);
+      IslandPlayer player(game);
+      player.PutAwayPopups();
+      game.Wait(1);
+      const std::string flex = std::string(kBar) + "/Panel/btn_Flex";
+      game.Tap(flex);
+      game.Wait(1);
+      ASSERT_TRUE(Shown("Panel/img_FlexBg"));
+      const Rect board = BoardOnScreen();
+      game.Tap(flex);
+      game.Wait(1);
+      ASSERT_FALSE(Shown("Panel/img_FlexBg")) << "folded";
+
+      const Ptr<BaseSprite> daisy = game.Put(kDaisy, HalfUnderTheBar(game, kDaisy, board));
+      game.Wait(0.5f);
+      const Rect drawn = OnScreen(*daisy);
+      ASSERT_TRUE(Overlap(drawn, board)) << "the daisy would stand partly under the bar";
+      game.TapAt(drawn.Center());
+      game.Wait(3);
+      game.Tap(flex);
+      game.Wait(3);
+      ASSERT_TRUE(Shown("Panel/img_FlexBg/DetailsContent")) << "the bar tells of the daisy";
+      EXPECT_EQ(UnderTheBar(OnScreen(*daisy)), "") << "once the bar has unfolded";
+      game.Quit();
+    });
+}
+
 }  // namespace
 }  // namespace fern

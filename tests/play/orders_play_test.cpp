@@ -572,8 +572,9 @@ std::string DishOutOfReach(Cell cell) {
 }
 
 // The bear, served with the view left where it stood under the resource bar at the top of a small laptop's screen,
-// says to tap the dish: once the order screen is put away, the view brings the dish out from under the bar, where a
-// tap on it reaches it.
+// says to tap the dish: the view is taken behind the order screen, so that as the screen is put away the dish stands
+// out from under the bar, where a tap on it reaches it, and the view then stays still under the finger that reaches
+// for it.
 TEST(OrdersPlay, TheDishThatTheWordsAskToTapIsBroughtOutFromUnderTheButtons) {
   Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
   game.Start();
@@ -607,9 +608,11 @@ TEST(OrdersPlay, TheDishThatTheWordsAskToTapIsBroughtOutFromUnderTheButtons) {
   ASSERT_EQ(WordsOver(bear), "Thank you! Now tap the dish.");
   const std::optional<Cell> dish = DishBeside(bear);
   ASSERT_TRUE(dish) << "the dish lies beside the bear";
-  ASSERT_NE(DishOutOfReach(*dish), "") << "the dish lands out of reach";
+  EXPECT_EQ(DishOutOfReach(*dish), "") << "as the order screen is put away";
+  const Vec3 seen = node.Position();
   game.Wait(4);
   EXPECT_EQ(DishOutOfReach(*dish), "");
+  EXPECT_LT(glm::length(Vec2(node.Position() - seen)), 1e-3f) << "the view slid after the order screen went";
   if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
     game.Shot(std::filesystem::path(shots) / "dish_in_reach.png");
   }

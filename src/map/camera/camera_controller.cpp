@@ -68,6 +68,8 @@ constexpr int kLooksPerFrame = 48;
 constexpr float kClearance = 12;
 constexpr float kEdge = 16;
 constexpr float kFrameTime = 0.6f;
+// The longest that a pan of the view by itself slides over the open map, as a share of the screen's shorter side.
+constexpr float kLongestSlide = 0.3f;
 constexpr float kLeastClearShare = 1.0f / 3;
 constexpr float kPanRest = 1;
 // The player's taps on the map hold a pan, as they may be quick taps on a source or a run of merges, until none has
@@ -169,8 +171,9 @@ void CameraController::Update() {
     frameTween.Kill();
     frameTween = nullptr;
   }
-  // The window changed its shape: the buttons stand elsewhere over the map.
-  if (framed && !Framing() && platform::Screen::Size() != framedSize) {
+  // The window changed its shape: the buttons stand elsewhere over the map. Or a panel came over what was brought
+  // clear, as the details bar unfolding over the article it tells of.
+  if (framed && !Framing() && (platform::Screen::Size() != framedSize || CoveredSinceFramed())) {
     const Area area = *std::exchange(framed, std::nullopt);
     Frame(area, framedSight);
   }
@@ -348,6 +351,26 @@ void CameraController::LookAtCover() {
     }
   }
   cover = found;
+  coverParts = HUDManager::GetInstance().ScreenParts();
+}
+
+// Whether a button or a panel that was not on the screen when the last request was carried out now lies over what it
+// brought clear. Looked at as often as the buttons are.
+bool CameraController::CoveredSinceFramed() {
+  if (coverParts == framedParts) return false;
+  std::vector<Rect> added;
+  for (const Rect& part : coverParts) {
+    if (std::ranges::find(framedParts, part) == framedParts.end()) added.push_back(part);
+  }
+  framedParts = coverParts;
+  if (added.empty()) return false;
+  for (const Rect& world : (*framed)()) {
+    const Vec2 low(camera->WorldToScreenPoint({world.Min(), 0}));
+    const Vec2 high(camera->WorldToScreenPoint({world.Max(), 0}));
+    const Rect shown = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    if (std::ranges::any_of(added, [&](const Rect& part) { return part.Overlaps(shown); })) return true;
+  }
+  return false;
 }
 
 // Within the extents, or else past them by no more than the buttons cover on that side, with the middle of the view
@@ -394,6 +417,9 @@ void CameraController::Frame(const Area& area, const Points& sight) {
 void CameraController::FrameAside(const Area& area) {
   Frame(area);
   frameBehind = UIManager::GetInstance().WindowsUpBeforeThisFrame();
+  // Behind the windows that come with it, as a level-up's, the view is taken at once, so that it stands still when
+  // they are put away.
+  frameThrough = frameBehind.empty();
 }
 
 void CameraController::FrameBehindWindows(const Area& area, const Points& sight) {
@@ -514,12 +540,20 @@ void CameraController::TryFrame() {
   framed = *frameArea;
   framedSight = frameSight;
   framedSize = screen;
+  framedParts = HUDManager::GetInstance().ScreenParts();
   looks.clear();
   frameArea.reset();
   frameBehind.clear();
   frameThrough = false;
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);
+  // Over the open map the player may be reaching for something on the screen: a long slide would take it from under
+  // the finger, so the view slides only a little, and stays where the player has it rather than go further.
+  const Vec2 slide = Vec2(camera->WorldToScreenPoint({*to, 0})) - Vec2(camera->WorldToScreenPoint({Position(), 0}));
+  if (glm::length(slide) > kLongestSlide * std::min(screen.x, screen.y)) {
+    framed.reset();
+    return;
+  }
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
                    .SetEase(platform::Ease::InOutSine)
                    .SetTarget(camera.Get());

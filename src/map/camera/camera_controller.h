@@ -57,7 +57,8 @@ class CameraController : public Object {
   // runs or a guide holds the camera, and while a window lies over the map; a finger that comes down while it runs
   // stops it where it is, so that what the finger pressed stays under it. A pan, a pinch or a drag of a sprite that
   // the player begins after it drops it, and a newer request replaces it. An answer with no part drops it.
-  // Nothing moves when they are clear already.
+  // Nothing moves when they are clear already. Over the open map the pan is short, as the player may be reaching for
+  // something on the screen: where only a longer one would bring them clear, the view stays where the player has it.
   // With `sight` (world points, asked for with the area: what the player reaches for on the map), of the pans that
   // bring the same parts clear, the one that leaves the fewest of the points that were in the clear under a button or
   // off the screen, counting first those the player acts on, and of those the shortest.
@@ -73,7 +74,8 @@ class CameraController : public Object {
   void Frame(const Area& area, const Points& sight = {});
   // The same for what comes within reach by the way, while the player may be busy elsewhere: when it comes behind a
   // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
-  // rather than slide the view when the player is back on the map.
+  // rather than slide the view when the player is back on the map. Behind the windows that come with it, the view is
+  // chosen and taken at once, as for what the player has just opened.
   void FrameAside(const Area& area);
   // The same for what the player has just opened, while the windows that it brings (a new task's card, a story) may lie
   // over the map: behind them the view is chosen from the screen's own buttons and taken at once, so that it is
@@ -126,6 +128,7 @@ class CameraController : public Object {
   Vec2 Clamp(Vec2 position, float margin) const;
   platform::Tween TweenSize(float size, float seconds);
   bool FreeToFrame() const;
+  bool CoveredSinceFramed();
   bool OnButton(Vec2 screen) const;
   void TryFrame();
   std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight) const;
@@ -161,11 +164,13 @@ class CameraController : public Object {
   Points frameSight;
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
-  // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
-  // clear again, until the player moves the view.
+  // What the last request brought clear, with the screen's size then: when the window changes shape, or a panel comes
+  // over it, it is brought clear again, until the player moves the view.
   std::optional<Area> framed;
   Points framedSight;
   Vec2 framedSize{0};
+  std::vector<Rect> framedParts;  // the buttons and panels over the map then
+  std::vector<Rect> coverParts;   // and as they were looked at last
   float nextFrameLook = 0;
   std::vector<std::string> looksUnder;  // the windows on the screen when the looks began
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom

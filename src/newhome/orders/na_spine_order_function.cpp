@@ -187,8 +187,8 @@ void NASpineOrderFunction::OnSpriteAdded(int spriteId, int tableId) {
   // The dish keeps whose it is, so that over a restart its customer still holds back its next wish while it lies.
   dish->ArticleData().spineOrder = _normalArticle->ArticleData().StorageSpriteID;
   HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
-  // The words ask for a tap on the dish: where it landed under a button, the view brings it out once the order
-  // screen is put away, and the customer who says so with it.
+  // The words ask for a tap on the dish: where it landed under a button, the view brings it out, and the customer who
+  // says so with it, behind the order screen, so that the dish stands still once the screen is put away.
   Notify(MSG_CAMERA_FRAME_SPRITE, spriteId, _normalArticle->SpriteID());
 }
 

@@ -151,15 +151,16 @@ void BubbleArticle::LandInSight() {
 }
 
 // Goods sent here from elsewhere, a reward the player has just been told is on its way, come down among the bubbles
-// that already wait: the view goes to the new one where it has landed and comes closer a moment, so that the player
-// sees which it is. Several in one frame: the view goes to the first.
+// that already wait, where the player sees them. The view stays as it is: a move of it then would take the player's
+// first drag or tap from what they aim at. Only where the bubble stands under a button, or past the screen's edge,
+// does a short pan bring it clear, once the player's taps have stopped; a finger that comes down holds it.
 void BubbleArticle::BringIntoView() {
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
   if (!sight || !sight->Settled()) return;
   bringIntoView = false;
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->IsDroped || !record->Normal) return;
-  Notify(MSG_CAMERA_FOCUS_POSITION, Position(), true, false);
+  Notify(MSG_CAMERA_FRAME_SPRITE, SpriteID(), -1);
 }
 
 void BubbleArticle::MakeWayFor(RectInt footprint) {

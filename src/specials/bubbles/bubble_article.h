@@ -85,7 +85,7 @@ class BubbleArticle : public AirySpriteAbs {
   bool fromSave = false;           // brought back by a save, where it may have been put down before
   bool clearOfTheButtons = false;  // it waits for the view to open over it, to come out from under the buttons
   bool landInSight = false;        // born unseen, it waits for the view to show
-  bool bringIntoView = false;      // landed unseen: the view goes to it once the island's screen stands
+  bool bringIntoView = false;      // landed unseen: brought clear of the buttons once the island's screen stands
   BubbleType bubbleType = BubbleType::Normal;
 };
 
