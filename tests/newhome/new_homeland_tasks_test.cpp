@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/score/score_system_control.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/drop_logic.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -155,6 +159,33 @@ TEST_F(NewHomelandTasks, ATaskThatANewChainGivesALevelAlreadyPassedComesAtTheNex
   EXPECT_TRUE(Store().TaskIsArise(3)) << "level 2 has passed";
   EXPECT_EQ(std::ranges::count(Ids(Store().GetNewHomelandTasks()), "3"), 1) << "and is up";
   EXPECT_FALSE(Store().TaskIsArise(4)) << "level 9 is still ahead";
+}
+
+// The island's first twig task sends a new player to the Old Stump. Over the shipped tables, the six Lv.1 twigs of its
+// two merges come from one stock of the stump's taps on nearly every try, and in nine taps or so on average: with half
+// its taps giving pebbles, four players in ten ran the stump dry and waited for it.
+TEST(ShippedChain, TheFirstTwigTaskIsDoneWithinOneStockOfTheOldStumpsTaps) {
+  LoadTables();
+  const TableRow task("table_task_newhome", 1003);
+  const int twig = task.Int("TaskAimPara3");
+  const int needed = 3 * task.Int("TaskAimPara4");
+  const TableRow stump("table_article", task.Int("FocusName"));
+  const int stock = stump.Int("ClickMin1");
+  float perTap = 0;
+  DropLogic logic;
+  for (const DropEntityData& row :
+       logic.DropProbability(9998, DropInputDropData::Of(stump.Int("ClickDropId1"))).dataList) {
+    if (row.dropItemType == GameConstants::GAMEOBJECT_SPRITE_ARTICLE && row.tableId == twig) perTap += row.probaility;
+  }
+  ASSERT_GT(perTap, 0.0f) << "the stump gives the task's twig";
+  EXPECT_LE(static_cast<float>(needed) / perTap, 9.5f) << "taps on average";
+  // The chance of at least `needed` twigs in `stock` taps.
+  double enough = 0;
+  for (int twigs = needed; twigs <= stock; ++twigs) {
+    enough += std::tgamma(stock + 1.0) / (std::tgamma(twigs + 1.0) * std::tgamma(stock - twigs + 1.0)) *
+              std::pow(perTap, twigs) * std::pow(1.0 - perTap, stock - twigs);
+  }
+  EXPECT_GE(enough, 0.9) << "within one stock of " << stock << " taps";
 }
 
 }  // namespace
