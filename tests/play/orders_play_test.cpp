@@ -872,6 +872,12 @@ TEST(OrdersPlay, ADishClaimedJustBeforeAKillPaysOnItsFirstDropOnTheCustomer) {
     EXPECT_EQ(Porridge(), nullptr) << "the claimed order is served";
     const std::optional<Cell> dish = DishBeside(bear);
     ASSERT_TRUE(dish) << "and its dish lies beside the bear";
+    // Nothing else says what the dish lying there is for: the bear says it again, once.
+    const std::string thanks = "Thank you! Now tap the dish.";
+    game.WaitUntil("the bear's thanks again", [&] { return WordsOver(bear) == thanks; }, 4);
+    game.WaitUntil("the thanks gone", [&] { return WordsOver(bear).empty(); }, 10);
+    game.Wait(4);
+    EXPECT_NE(WordsOver(bear), thanks) << "said once";
     const std::optional<Vec2> head = HeadOf(bear);
     ASSERT_TRUE(head) << "the bear's head stands over the cell behind it";
     const Cell behind = MapTransfer::ConvertScreenToCell(*head);

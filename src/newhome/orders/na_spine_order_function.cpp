@@ -28,6 +28,7 @@
 #include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
+#include "ui/core/ui_manager.h"
 #include "ui/motion/pop_out_and_close.h"
 
 namespace fern {
@@ -75,6 +76,12 @@ void NASpineOrderFunction::Init(ISprite& sprite) {
   }
   subscriptions.Add(MSG_ORDER_STATE, {this, &NASpineOrderFunction::OrderStateEvent});
   subscriptions.Add(MSG_SPRITE_ADDED, {this, &NASpineOrderFunction::OnSpriteAdded});
+  // A customer loaded with the map: the dish served to it before a restart may still lie there, and nothing else says
+  // what it is for. It is looked for once the whole map stands, at the first look at the words.
+  if (!data.IsNewData) {
+    _lookForTheDish = true;
+    WatchTheWords();
+  }
   // A customer stands where the player taps it: the plots' signs stand beside it rather than over it.
   HUDManager::GetInstance().KeepSignsOff(*_normalArticle);
 }
@@ -163,6 +170,21 @@ void NASpineOrderFunction::WatchTheWords() {
 // bubble holds them.
 void NASpineOrderFunction::OnWordsTick(int) {
   const bool gone = !_normalArticle || _normalArticle->MonitorDead();
+  if (!gone && std::exchange(_lookForTheDish, false)) {
+    // Only the dish is looked for: whether the next order waits behind it is the order's own state to say.
+    _thanksAgain = FindTheDishLying() != 0;
+  }
+  if (!gone && _thanksAgain && !DishLies()) _thanksAgain = false;
+  if (!gone && _thanksAgain) {
+    if (WordsStand()) return;
+    // The windows that come up after a start, the check-in among them, go first: said under them, the words would be
+    // missed. The map is taken to be clear once no window has stood over it for two looks in a row, as the next of
+    // those windows may come a frame after the last.
+    _clearLooks = UIManager::GetInstance().WindowsUpBeforeThisFrame().empty() ? _clearLooks + 1 : 0;
+    if (_clearLooks < 2) return;
+    _thanksAgain = false;
+    return Say(Localize("顾客订单完成感谢文字"));
+  }
   if (!gone && (!_nextWords.empty() || _markAgain != 0)) {
     if (WordsStand()) return;
     // While the served dish still lies on the map the customer wishes for nothing: its next wish, stood over the dish,

@@ -56,6 +56,11 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   // What the customer says once the words over it are gone: the next order, and then that order's mark again.
   std::string _nextWords;
   int _markAgain = 0;
+  // After a restart, the dish served before it still lying by the customer: the thanks, which say to tap it, are said
+  // once more, as the words over the customer allow.
+  bool _lookForTheDish = false;
+  bool _thanksAgain = false;
+  int _clearLooks = 0;
   int _wordsTimer = -1;
 };
 
