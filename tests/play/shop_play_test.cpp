@@ -645,6 +645,49 @@ TEST(ShopInPlay, APressOnARowSlidingToItsCardBuysTheCardThatWasUnderTheFinger) {
   }
 }
 
+// A tab tapped while the shop still opens, its first page's cards flying in, is not lost: the page it names comes up
+// as soon as the cards are in, as though tapped then, and not before; the last tab tapped is the one that counts.
+TEST(ShopInPlay, ATabTappedWhileTheShopOpensIsTakenOnceTheCardsAreIn) {
+  Playtest game;
+  game.Start();
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  game.Wait(2);
+  const auto tab = [](int page) { return "UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page); };
+  // A page is made the first time it is chosen.
+  const auto pageShows = [&](int page) {
+    const Ref<platform::Node> pages = game.Find(kPages);
+    const Ref<platform::Node> found = pages->FindDescendant("TabScrollPanel_" + std::to_string(page));
+    return found && found->ActiveInHierarchy();
+  };
+  struct Case {
+    float after;  // seconds from the tap on the shop's button
+    std::vector<int> tapped;
+  };
+  for (const Case& test : {Case{0.15f, {1}}, Case{0.4f, {1}}, Case{0.7f, {1}}, Case{0.3f, {9, 1}}}) {
+    SCOPED_TRACE(testing::Message() << "tapped " << test.after << " s after the shop's button");
+    game.Tap("UIHeroInstanceView/btn_Shop");
+    game.Wait(test.after);
+    ASSERT_TRUE(Showing(UIDefine::UIShopView_new));
+    const platform::Toggle& toggle = *game.Find(tab(1))->GetComponent<platform::Toggle>();
+    ASSERT_FALSE(toggle.Interactable()) << "the first page's cards still fly in";
+    for (const int page : test.tapped) {
+      game.Tap(tab(page));
+      game.Frames(2);
+    }
+    EXPECT_TRUE(pageShows(10)) << "the first page stays while its cards fly in";
+    EXPECT_FALSE(pageShows(1));
+    WaitForTheCards(game, 10);
+    game.Wait(0.2f);
+    EXPECT_TRUE(pageShows(1)) << "the tab tapped brings its page";
+    EXPECT_FALSE(pageShows(10));
+    EXPECT_FALSE(pageShows(9));
+    EXPECT_TRUE(game.Find(tab(1))->GetComponent<platform::Toggle>()->IsOn());
+    WaitForTheCards(game, 1);
+    game.Close("UIShopView_new");
+    game.Wait(1);
+  }
+}
+
 // A soft guide that points at a goods opens that goods' page and puts its arrow over the card; the card's button then
 // completes the guide's step.
 TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {

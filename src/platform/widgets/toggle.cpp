@@ -9,7 +9,8 @@ Ref<ToggleGroup> Toggle::Group() const { return group ? group : GetNode().GetCom
 
 void Toggle::OnPointerClick(PointerEvent&) {
   const bool mustStayOn = isOn && joined && joined->Enabled() && !joined->allowSwitchOff;
-  if (IsUsable() && !mustStayOn) SetOn(!isOn);
+  if (!IsUsable()) return onClickRefused();
+  if (!mustStayOn) SetOn(!isOn);
 }
 
 void Toggle::Describe(Fields& fields) {

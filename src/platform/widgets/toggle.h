@@ -22,6 +22,8 @@ class Toggle : public Control, public IClickHandler {
   void Describe(Fields& fields) override;
 
   Event<void(bool)> onValueChanged;
+  // A click that found the toggle not usable, as while it is not interactable, and so changed nothing.
+  Event<void()> onClickRefused;
 
  protected:
   void OnFieldsSet() override;

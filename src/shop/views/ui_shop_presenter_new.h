@@ -32,7 +32,9 @@ class UIShopPresenter_new : public UIPresenter<UIShopView_new> {
   void SwitchPanelOnOpen();
   void RefreshShopTabs(int levelID);
   void OnToggleValueChanged(int tabID, bool on);
+  // Held, the tabs take no taps; let go, they take the last tab tapped meanwhile.
   void SetTabTogglesInteractable(bool interactable);
+  void KeepTabTapped(int tabID);
   void OnClickRefreshBtn();
   void SWITCH_2_TargetTab(ShopTabType tab);
   // A soft guide that points at a goods: its page opens, and the goods' card shows or hides the guide's arrow.
@@ -42,6 +44,8 @@ class UIShopPresenter_new : public UIPresenter<UIShopView_new> {
   static bool ShopFeatureOpen();
 
   Ptr<UIShopModel_new> m_model;
+  // The tab last tapped while the tabs were held, or -1.
+  int m_tabTappedWhileHeld = -1;
   std::vector<Ptr<UIShopTabItemView>> TabItemViewList;
   std::vector<int> CurrentTabIDs;
   OrderedMap<int, Ptr<UIShopTabScrollPanelView>> TabScrollPanelDic;

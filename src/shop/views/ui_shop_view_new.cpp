@@ -146,6 +146,7 @@ void UIShopPresenter_new::OnOpenView() {
 }
 
 void UIShopPresenter_new::OnHideView() {
+  m_tabTappedWhileHeld = -1;
   if (const Ptr<ShopControl_new> shop = Shop()) {
     shop->PageRefreshFunction->StopAllSchedule();
     shop->MonthlyCardFunction->StopMonthlyCardSchedule();
@@ -222,7 +223,17 @@ void UIShopPresenter_new::SetTabTogglesInteractable(bool interactable) {
     if (const Ref<platform::Toggle> toggle = item->Root()->GetComponent<platform::Toggle>())
       toggle->SetInteractable(interactable);
   }
+  if (!interactable) return;
+  // The tab tapped while they were held is taken now, as a tap on it would be.
+  const int tapped = std::exchange(m_tabTappedWhileHeld, -1);
+  for (const Ptr<UIShopTabItemView>& item : TabItemViewList) {
+    if (tapped == -1 || item->m_shopTabID != tapped || !item->Root()->ActiveInHierarchy()) continue;
+    const Ref<platform::Toggle> toggle = item->Root()->GetComponent<platform::Toggle>();
+    if (toggle && !toggle->IsOn()) toggle->SetOn(true);
+  }
 }
+
+void UIShopPresenter_new::KeepTabTapped(int tabID) { m_tabTappedWhileHeld = tabID; }
 
 void UIShopPresenter_new::SWITCH_2_TargetTab(ShopTabType tab) {
   for (const Ptr<UIShopTabItemView>& item : TabItemViewList) {
@@ -281,6 +292,13 @@ UIShopTabItemView::UIShopTabItemView(const Ref<Node>& item, UIShopPresenter_new&
                   SoundManager::GetInstance().PlayTableSound(kTabSoundRow);
                   BIEventHelper::SendInterfaceClickEvent(BI::Interface_Click::商城充值界面, ToText(m_shopTabID));
                 }});
+  // A tab tapped while the tabs are held, as while the shop opens and its first page's cards fly in, is kept for
+  // when they take taps again.
+  if (const Ref<platform::Toggle> toggle = root->GetComponent<platform::Toggle>()) {
+    toggle->onClickRefused.Add({this, [this] {
+                                  if (m_shopTabID != -1) presenter.KeepTabTapped(m_shopTabID);
+                                }});
+  }
 }
 
 void UIShopTabItemView::Refresh(int tabID) {
