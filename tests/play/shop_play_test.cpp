@@ -564,6 +564,65 @@ TEST(ShopInPlay, APagesRowOpensAtItsFirstCardEachTime) {
   }
 }
 
+// The Diamonds page, left at its last cards, opens again at its first card when the shop is closed and opened on it
+// again, as the currency bar's diamond button opens it. A press while the row still glides home, before any card has
+// shown, ends the glide at the first card at once and buys nothing; the row stays there, and a tap on the first card
+// then buys the first card.
+TEST(ShopInPlay, TheDiamondsRowReopensAtItsFirstCardThoughAFingerComesDownOnTheWay) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const std::string page = kPages + "TabScrollPanel_1";
+  Object listener;
+  Subscriptions heard;
+  std::vector<std::string> bought;
+  heard.Add(MSG_PAY_EVENT, {&listener, [&](const std::string& product) { bought.push_back(product); }});
+  const auto openOnDiamonds = [&] {
+    auto model = Make<UIShopModel_new>();
+    model->ShopEntranceType = eShopEntranceType::ToolBar_Diamond;
+    model->ShopTab_FirstShow = ShopTabType::DiamondTab;
+    Notify(MSG_UI_SHOP_OPEN, model);
+  };
+  const auto position = [&] { return game.Find(page)->GetComponent<platform::ScrollView>()->HorizontalPosition(); };
+  openOnDiamonds();
+  WaitForTheCards(game, 1);
+  ScrollToTheEnd(game, 1);
+  ASSERT_GT(position(), 0.9f);
+  game.Close("UIShopView_new");
+  game.Wait(1);
+
+  openOnDiamonds();
+  game.Frames(2);
+  ASSERT_GT(position(), 0.05f) << "the row is still on its way back";
+  const platform::RectLayout& first =
+      *game.Find(page + "/Content/101/Content/BuyButton")->GetComponent<platform::RectLayout>();
+  const Vec2 press = {AlongThePage(game, 1, 0.1f).x, first.LocalToScreen(first.LocalRect().Center()).y};
+  platform::Input::Press(press);
+  game.Frames(1);
+  EXPECT_LT(position(), 0.02f) << "the press brings the row home at once";
+  std::optional<int> moved;
+  const float pressedAt = position();
+  for (int frame = 1; frame <= 90; ++frame) {
+    game.Frames(1);
+    if (!moved && std::abs(position() - pressedAt) > 0.005f) moved = frame;
+  }
+  EXPECT_EQ(moved, std::nullopt) << "the row moved under the finger so many frames after the press";
+  EXPECT_TRUE(first.ContainsScreenPoint(press)) << "the first card stands under the press";
+  platform::Input::Release();
+  game.Wait(1);
+  EXPECT_LT(position(), 0.02f) << "and stays at its start";
+  EXPECT_TRUE(bought.empty()) << "no card had shown under the press";
+  EXPECT_FALSE(Showing(UIDefine::UIPretendStoreView));
+  // The next tap on the first card buys it.
+  WaitForTheCards(game, 1);
+  game.Tap(BuyButton(1, 101));
+  game.Wait(1);
+  EXPECT_EQ(bought, std::vector<std::string>{UIShopTableDataCenter::GetInstance().Goods(101)->goodsAppleshopID});
+  ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView));
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Decline");
+  game.Wait(1);
+}
+
 // The shop opens on the Diamonds page asking for its last card, as for a red dot on it, and the row slides there once
 // its cards have flown in. A finger on the first card's price keeps the row as it is drawn: pressed while the cards
 // still fly in and held past their end, or pressed while the row glides, nothing moves under it, and the release buys

@@ -623,11 +623,12 @@ void UIShopTabScrollPanelView::PlaceCard(const ShopGoodsTableData& goods, Ordere
 }
 
 // The row goes back to its first card. Setting the content's own x to 0 stood it past that end, and it sprang back by
-// itself while the cards flew in.
+// itself while the cards flew in. A finger coming down on the way ends the glide at the first card at once: stopped
+// where it stood, the row stayed off its start for the whole visit, and a press took whatever card was left there.
 void UIShopTabScrollPanelView::PanelAppear() {
   constexpr float kBackToStart = 0.1f;
   const Ref<platform::ScrollView> scroll = root ? root->GetComponent<platform::ScrollView>() : nullptr;
-  if (scroll && !(m_scrollRectSlideToTarget && m_scrollRectSlideToTarget->SlideTo({0, 1}, kBackToStart))) {
+  if (scroll && !(m_scrollRectSlideToTarget && m_scrollRectSlideToTarget->SlideTo({0, 1}, kBackToStart, true))) {
     scroll->StopMovement();
     scroll->SetHorizontalPosition(0);
   }

@@ -43,10 +43,11 @@ bool ScrollRectSlideToTarget::StartSlide(const Ref<RectLayout>& target) {
   return SlideTo(CenterPoint(*target), DurationTime);
 }
 
-bool ScrollRectSlideToTarget::SlideTo(Vec2 to, float seconds) {
+bool ScrollRectSlideToTarget::SlideTo(Vec2 to, float seconds, bool finishUnderFinger) {
   if (!scrollRect) return false;
   if (m_tween.IsPlaying()) m_tween.Kill();
   m_tween = nullptr;
+  m_finishUnderFinger = finishUnderFinger;
   if (FingerDown()) return false;
   // Only along the axes that scroll: a row must not be pushed up or down to centre a card that it cannot move.
   if (scrollRect->horizontal && !scrollRect->vertical) {
@@ -63,7 +64,10 @@ bool ScrollRectSlideToTarget::SlideTo(Vec2 to, float seconds) {
 // Before the frame's tweens step: a press in this frame finds the list as it was drawn, and it stays so.
 void ScrollRectSlideToTarget::Update() {
   if (m_tween.IsPlaying() && !FingerDown()) return;
-  if (m_tween.IsPlaying()) m_tween.Kill();
+  if (m_tween.IsPlaying()) {
+    m_tween.Kill(m_finishUnderFinger);
+    if (m_finishUnderFinger) scrollRect->StopMovement();
+  }
   m_tween = nullptr;
   SetTicking(false);
 }

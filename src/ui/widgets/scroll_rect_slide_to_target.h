@@ -20,8 +20,9 @@ class ScrollRectSlideToTarget : public platform::Component {
 
   // False when a finger on the screen keeps the list where it is.
   bool StartSlide(const Ref<platform::RectLayout>& target);
-  // The same glide to a normalised position.
-  bool SlideTo(Vec2 normalizedPosition, float seconds);
+  // The same glide to a normalised position. With `finishUnderFinger` a finger coming down ends the glide at once where
+  // it was going, rather than where it stands: for a glide that brings the list home before its items show.
+  bool SlideTo(Vec2 normalizedPosition, float seconds, bool finishUnderFinger = false);
   bool Sliding() const { return m_tween.IsPlaying(); }
   // The normalised position that centres `target`, kept within 0 to 1.
   Vec2 CenterPoint(const platform::RectLayout& target) const;
@@ -40,6 +41,7 @@ class ScrollRectSlideToTarget : public platform::Component {
   static Vec3 Clear_Pivot_Offset(const platform::RectLayout& rect);
 
   platform::Tween m_tween;
+  bool m_finishUnderFinger = false;
 };
 
 }  // namespace fern
