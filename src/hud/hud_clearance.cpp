@@ -485,8 +485,7 @@ std::optional<Rect> DrawnOnTheMap(const BaseSprite& sprite) {
   const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
   if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
   std::optional<Rect> bounds;
-  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+  for (const auto& [renderer, skeleton] : graphic->Renderers()) {
     const Rect at =
         skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
                  : renderer->Bounds();
@@ -494,6 +493,51 @@ std::optional<Rect> DrawnOnTheMap(const BaseSprite& sprite) {
   }
   return bounds;
 }
+
+// An article that stands round a widget, as what it is: the map asks this of every article round each widget on every
+// frame, and a cast of each from scratch cost as much as the rest.
+struct Around {
+  const BaseSprite& sprite;
+  const ArticleSprite* article;  // null for a sprite of the articles' type that is none
+  const NormalArticle* normal;   // null for one that is not a normal article
+
+  bool Has(int64_t function) const { return normal && normal->HasFunction(function); }
+};
+
+// Which sprites one walk of the map's cells has met: an article that stands on several cells is met on each. On
+// crowded ground a search of a list of those met, for every cell, cost more than all else that the walk does, so each
+// sprite is marked with the walk that met it last.
+class MetOnce {
+ public:
+  MetOnce() {
+    if (++walk == 0) {  // the marks have come round: those left would read as this walk's
+      std::ranges::fill(marks, 0);
+      walk = 1;
+    }
+  }
+  MetOnce(const MetOnce&) = delete;
+  MetOnce& operator=(const MetOnce&) = delete;
+
+  // Whether this walk meets the sprite for the first time now.
+  bool First(int spriteId) {
+    if (spriteId < 0 || spriteId >= kMarked) {
+      if (std::ranges::find(others, spriteId) != others.end()) return false;
+      others.push_back(spriteId);
+      return true;
+    }
+    const auto at = static_cast<size_t>(spriteId);
+    if (at >= marks.size()) marks.resize(at + 1, 0);
+    if (marks[at] == walk) return false;
+    marks[at] = walk;
+    return true;
+  }
+
+ private:
+  static constexpr int kMarked = 1 << 20;  // the ids marked in place; any other is listed
+  static inline std::vector<uint32_t> marks;
+  static inline uint32_t walk = 0;
+  std::vector<int> others;
+};
 
 // Each article on open ground whose middle is seen inside `near` of the screen, but the one under `over`, read from
 // the map's cells there and never by a walk of every sprite on the map: those that `wanted` asks for are handed to
@@ -512,22 +556,22 @@ void EachArticleAround(const Rect& near, int over, const platform::Camera& camer
     low = low ? glm::min(*low, cell) : cell;
     high = high ? glm::max(*high, cell) : cell;
   }
-  std::vector<int> seen;
+  MetOnce seen;
   for (const Cell cell : RectInt::At(*low - Cell(1), *high - *low + Cell(3))) {
+    const std::optional<int> spriteId = map->TryGetNormalId(cell);
+    if (!spriteId) continue;
     const CellProxy* ground = map->GetModel(cell);
     if (!ground || ground->State() == CellState::Null || ground->State() == CellState::Locked) continue;
-    const std::optional<int> spriteId = map->TryGetNormalId(cell);
-    if (!spriteId || *spriteId == over || std::ranges::find(seen, *spriteId) != seen.end()) continue;
-    seen.push_back(*spriteId);
-    const Ptr<BaseSprite> sprite = sprites->GetSprite<BaseSprite>(*spriteId);
+    if (*spriteId == over || !seen.First(*spriteId)) continue;
+    const BaseSprite* sprite = sprites->PeekSprite<BaseSprite>(*spriteId);
     if (!sprite || sprite->MonitorDead() || !sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) continue;
-    if (!wanted(*sprite)) continue;
+    // The normal articles were cast as they were added to the map; only another kind of sprite is cast here.
+    const NormalArticle* normal = sprites->PeekSprite<NormalArticle>(*spriteId);
+    const Around article{*sprite, normal ? normal : dynamic_cast<const ArticleSprite*>(sprite), normal};
+    if (!wanted(article)) continue;
     // What the finger drags stands nowhere yet, and may be on its way to what stands over it, as a dish to its
     // customer's mark: a widget that gave way to it would run from the drop meant for it.
-    if (const auto* article = dynamic_cast<const ArticleSprite*>(sprite.Get());
-        article && article->ArticleMove() && article->ArticleMove()->Carried()) {
-      continue;
-    }
+    if (article.article && article.article->ArticleMove() && article.article->ArticleMove()->Carried()) continue;
     if (!near.Contains(Vec2(camera.WorldToScreenPoint(sprite->Position())))) continue;
     const std::optional<Rect> world = DrawnOnTheMap(*sprite);
     if (!world) continue;
@@ -538,18 +582,6 @@ void EachArticleAround(const Rect& near, int over, const platform::Camera& camer
   }
 }
 
-bool HasFunction(const BaseSprite& sprite, int64_t function) {
-  const auto* article = dynamic_cast<const NormalArticle*>(&sprite);
-  return article && article->HasFunction(function);
-}
-
-// Whether the player taps the article for someone who waits there: a customer, or a helper's perch, as the rain
-// owl's, where a tap looks after the owl resting on it.
-bool Waits(const BaseSprite& sprite) {
-  return HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) ||
-         HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_ALTAR);
-}
-
 }  // namespace
 
 std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, const platform::Camera& camera,
@@ -557,7 +589,7 @@ std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, cons
   std::vector<Rect> middles;
   EachArticleAround(
       Grown(popup, kArticlesAround * std::max(popup.width, popup.height)), over, camera,
-      [function](const BaseSprite& sprite) { return function == 0 || HasFunction(sprite, function); },
+      [function](const Around& article) { return function == 0 || article.Has(function); },
       [&middles](const BaseSprite&, const Rect& middle) { middles.push_back(middle); });
   return middles;
 }
@@ -571,25 +603,33 @@ HUDClearance::AroundAMark HUDClearance::ArticlesAroundAMark(const Rect& mark, in
     return !sprite || sprite->MonitorDead();
   });
   AroundAMark around;
-  const auto landed = [&tracked](const BaseSprite& sprite) {
-    if (std::ranges::find(tracked.gaveWayTo, sprite.SpriteID()) != tracked.gaveWayTo.end()) return true;
-    const auto* article = dynamic_cast<const ArticleSprite*>(&sprite);
-    return article && article->IsNew();
-  };
+  // What the article that was asked about last is, for its visit, which comes straight after: a mark asks this of
+  // every article round it on every frame, and each question cast the sprite again.
+  struct {
+    bool source = false;
+    // Whether the player taps it for someone who waits there: a customer, or a helper's perch, as the rain owl's, where
+    // a tap looks after the owl resting on it.
+    bool waits = false;
+    bool landed = false;
+    bool listed = false;  // among those it gave way to already
+  } asked;
   EachArticleAround(
       Grown(mark, kArticlesAround * std::max(mark.width, mark.height)), over, camera,
-      [&](const BaseSprite& sprite) {
-        return HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_TOUCHDROP) || Waits(sprite) || landed(sprite);
+      [&](const Around& article) {
+        asked.source = article.Has(GameConstants::ARTICLE_FUNCTION_TOUCHDROP);
+        asked.waits = article.Has(GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) ||
+                      article.Has(GameConstants::ARTICLE_FUNCTION_ALTAR);
+        asked.listed = std::ranges::find(tracked.gaveWayTo, article.sprite.SpriteID()) != tracked.gaveWayTo.end();
+        asked.landed = asked.listed || (article.article && article.article->IsNew());
+        return asked.source || asked.waits || asked.landed;
       },
       [&](const BaseSprite& sprite, const Rect& middle) {
-        if (landed(sprite)) {
-          if (std::ranges::find(tracked.gaveWayTo, sprite.SpriteID()) == tracked.gaveWayTo.end()) {
-            tracked.gaveWayTo.push_back(sprite.SpriteID());
-          }
+        if (asked.landed) {
+          if (!asked.listed) tracked.gaveWayTo.push_back(sprite.SpriteID());
           around.landed.push_back(middle);
         }
-        if (Waits(sprite)) around.customers.push_back(middle);
-        if (HasFunction(sprite, GameConstants::ARTICLE_FUNCTION_TOUCHDROP)) around.sources.push_back(middle);
+        if (asked.waits) around.customers.push_back(middle);
+        if (asked.source) around.sources.push_back(middle);
       });
   return around;
 }

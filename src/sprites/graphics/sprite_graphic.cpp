@@ -1,6 +1,38 @@
 #include "sprites/graphics/sprite_graphic.h"
 
+#include <utility>
+
+#include "platform/draw/renderer.h"
+#include "platform/scene/node.h"
+#include "platform/scene/tree_watch.h"
+#include "platform/skeleton/skeleton_renderer.h"
+
 namespace fern {
+
+SpriteGraphic::SpriteGraphic() = default;
+SpriteGraphic::~SpriteGraphic() = default;
+
+const std::vector<SpriteGraphic::Part>& SpriteGraphic::Renderers() const {
+  const Ref<platform::Node> root = GetSceneObject();
+  if (!root) {
+    listedFrom.reset();
+    renderers.clear();
+    return renderers;
+  }
+  if (!listedFrom || listedFrom->Root() != root) {
+    listedFrom = std::make_unique<platform::TreeWatch>(root);
+    listedShape = listedFrom->Shape() - 1;  // nothing listed from it yet
+  }
+  if (listedFrom->Shape() != listedShape) {
+    listedShape = listedFrom->Shape();
+    renderers.clear();
+    for (Ref<platform::Renderer>& renderer : root->GetComponentsInChildren<platform::Renderer>()) {
+      const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+      renderers.push_back({std::move(renderer), skeleton});
+    }
+  }
+  return renderers;
+}
 
 void SpriteGraphic::LoadResource(std::string_view resName, const Ref<platform::Node>& go, const Action<>& loadOver) {
   if (strategy) strategy->LoadResource(resName, go, loadOver);

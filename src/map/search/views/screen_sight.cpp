@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -15,6 +17,7 @@
 #include "platform/draw/renderer.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/scene/tree_watch.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
@@ -75,6 +78,32 @@ Rect Bounding(std::initializer_list<Vec2> points) {
   return Rect::FromCorners(low, high);
 }
 
+// The graphics under a main screen's panel, as a search of its tree would find them now. A sight is taken every half
+// second while creatures stroll, and that search cost more than the rest of it: the list is made again only when the
+// tree changes its shape.
+const std::vector<Ref<platform::Graphic>>& GraphicsUnder(const Ref<platform::Node>& panel) {
+  struct Listed {
+    std::unique_ptr<platform::TreeWatch> watch;
+    uint64_t shape = 0;
+    std::vector<Ref<platform::Graphic>> graphics;
+  };
+  // Kept for good, as the watches are, for the panels that go with the singletons at exit.
+  static auto* const listed = new std::vector<Listed>();
+  std::erase_if(*listed, [](const Listed& each) { return !each.watch->Root(); });
+  auto found = std::ranges::find_if(*listed, [&](const Listed& each) { return each.watch->Root() == panel; });
+  if (found == listed->end()) {
+    auto watch = std::make_unique<platform::TreeWatch>(panel);
+    const uint64_t none = watch->Shape() - 1;  // nothing listed from it yet
+    listed->push_back({std::move(watch), none, {}});
+    found = std::prev(listed->end());
+  }
+  if (found->watch->Shape() != found->shape) {
+    found->shape = found->watch->Shape();
+    found->graphics = panel->GetComponentsInChildren<platform::Graphic>();
+  }
+  return found->graphics;
+}
+
 // The main screen's widgets in the world that the main camera shows: all that is drawn or takes a tap in the views of
 // the main layer.
 std::vector<Rect> Buttons(const platform::Camera& world, const Rect& view) {
@@ -87,7 +116,7 @@ std::vector<Rect> Buttons(const platform::Camera& world, const Rect& view) {
     if (!panel || panel->m_uiPanelLayer != UIPanelLayer::Main || !panel->m_uiPanelObject ||
         !panel->m_uiPanelObject->ActiveInHierarchy())
       continue;
-    for (const Ref<platform::Graphic>& graphic : panel->m_uiPanelObject->GetComponentsInChildren<platform::Graphic>()) {
+    for (const Ref<platform::Graphic>& graphic : GraphicsUnder(panel->m_uiPanelObject)) {
       const platform::Node& node = graphic->GetNode();
       if (!node.ActiveInHierarchy() || (!graphic->HitTestable() && graphic->GetColor().a < 0.05f)) continue;
       const platform::RectLayout* layout = platform::RectLayout::Of(node);
@@ -250,9 +279,8 @@ std::optional<ScreenSight::Standing> ScreenSight::StandingOf(const BaseSprite& s
   const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
   if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
   std::optional<Rect> bounds;
-  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+  for (const auto& [renderer, skeleton] : graphic->Renderers()) {
     // A creature is where its figure is drawn, not the room its skeleton keeps to move in.
-    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
     const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
     bounds = bounds ? platform::Union(*bounds, at) : at;
   }
@@ -265,7 +293,8 @@ std::optional<ScreenSight::Standing> ScreenSight::StandingOf(const BaseSprite& s
     picture.x += off.x;
     picture.y += off.y;
   }
-  return Standing{picture, DrawnArea(footprint).y, footprint};
+  const Rect area = DrawnArea(footprint);
+  return Standing{picture, area.y, footprint, area.x, area.Max().x};
 }
 
 bool ScreenSight::Open(RectInt footprint) const {
@@ -283,12 +312,19 @@ bool ScreenSight::OpenToAStroller(Cell cell) const {
   // A picture reaches no further to the side than about a cell beyond its footprint's area: what stands further off
   // to the side is not drawn where the creature would be.
   const Rect drawn = DrawnArea(footprint);
+  const auto besideOf = [&](float left, float right) {
+    return right < drawn.x - drawn.width || left > drawn.Max().x + drawn.width;
+  };
   const auto beside = [&](RectInt bound) {
     const Rect area = DrawnArea(bound);
-    return area.Max().x < drawn.x - drawn.width || area.x > drawn.Max().x + drawn.width;
+    return besideOf(area.x, area.Max().x);
   };
+  // Each cell near holds one article at most, and a creature or two may stand there besides.
+  const size_t cells = static_cast<size_t>(near.width) * static_cast<size_t>(near.height);
   std::vector<Standing> found;
+  found.reserve(cells + 4);
   std::vector<int> articles;
+  articles.reserve(cells);
   if (server.treasureProxy) {
     for (const Cell at : near) {
       const std::optional<int> id = server.treasureProxy->TryGetNormalId(at);
@@ -297,14 +333,18 @@ bool ScreenSight::OpenToAStroller(Cell cell) const {
       // An article stays where it is for the few frames that the sight serves: its picture is found once.
       auto [known, fresh] = articlePictures.try_emplace(*id);
       if (fresh) {
-        const auto* article =
-            server.spriteProxy ? dynamic_cast<const ArticleSprite*>(server.spriteProxy->PeekSprite(*id)) : nullptr;
+        // The normal articles were cast as they came on the map; only a sprite of another kind is cast here.
+        const ArticleSprite* article = nullptr;
+        if (server.spriteProxy) {
+          article = server.spriteProxy->PeekSprite<NormalArticle>(*id);
+          if (!article) article = dynamic_cast<const ArticleSprite*>(server.spriteProxy->PeekSprite(*id));
+        }
         const RectInt bound = article ? article->Bound() : RectInt{};
         if (article && !article->MonitorDead() && !article->IsType(kNotStanding) && bound.Overlaps(viewed)) {
           known->second = StandingOf(*article, bound);
         }
       }
-      if (known->second && !beside(known->second->footprint)) found.push_back(*known->second);
+      if (known->second && !besideOf(known->second->left, known->second->right)) found.push_back(*known->second);
     }
   }
   if (server.spriteProxy && !creatures) {
@@ -325,6 +365,7 @@ bool ScreenSight::OpenToAStroller(Cell cell) const {
     if (const std::optional<Standing> thing = StandingOf(*creature, at)) found.push_back(*thing);
   }
   std::vector<const Standing*> nearThings;
+  nearThings.reserve(found.size());
   for (const Standing& thing : found) nearThings.push_back(&thing);
   return OpenAmong(footprint, nearThings);
 }

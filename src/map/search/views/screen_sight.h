@@ -55,6 +55,9 @@ class ScreenSight : public PlaceSight {
     Rect picture;
     float base = 0;
     RectInt footprint;
+    // How far the footprint's area reaches to either side.
+    float left = 0;
+    float right = 0;
   };
   // Found the first time a search asks whether a place is open.
   const std::vector<Standing>& StandingThings() const;
