@@ -301,8 +301,10 @@ void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
     for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
       const Ptr<NormalArticle> customer = sprites->GetSprite<NormalArticle>(sprite->SpriteID());
       if (!customer || !customer->HasFunction(GameConstants::ARTICLE_FUNCTION_SPINE_ORDER)) continue;
+      // Where its figure stands: the room its skeleton keeps to move in is so much larger that no place clear of the
+      // buttons would hold it, and the view would jump to put the customer in the middle.
       const Ref<platform::Node>& node = customer->SpriteSceneObject();
-      std::optional<Rect> shown = node && node->ActiveInHierarchy() ? DrawnArea(*node) : std::nullopt;
+      std::optional<Rect> shown = node && node->ActiveInHierarchy() ? PoseArea(*node) : std::nullopt;
       if (!shown || !screen.Contains(Vec2(camera->WorldToScreenPoint(Vec3(shown->Center(), 0))))) continue;
       const Ptr<HUDBase> wish =
           HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(customer->SpriteID(), HUDType::IconMark_Heroic);

@@ -2062,18 +2062,28 @@ TEST_P(CustomerBesideNewTasksAtEveryShape, TheViewKeepsTheCustomerClearOfTheRowT
   game.Wait(1.5f);
   const Ptr<NormalArticle> bear = ArticleAt(cell);
   ASSERT_TRUE(bear);
-  // The view as the player left it, the bear's body where the next row comes.
+  // The view as the player left it, the bear's figure where the next row comes.
   ViewWithTheBodyAt(game, *bear, next);
-  ASSERT_TRUE(DrawnOnScreen(*bear)->Contains(next)) << "the bear stands where the next row comes";
+  const Vec2 offset = DrawnOnScreen(*bear)->Center() - PictureOnScreen(*bear)->Center();
+  ViewWithTheBodyAt(game, *bear, next + offset);
+  ASSERT_TRUE(PictureOnScreen(*bear)->Contains(next)) << "the bear stands where the next row comes";
+  const Vec2 before(platform::Camera::Main()->GetNode().Position());
   if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
     game.Shot(std::filesystem::path(folder) / Format("customer-before-new-tasks-{0}.png", GetParam().name));
   }
 
   ANewTaskCardComesAndGoes(game, Format("customer-beside-new-tasks-{0}.png", GetParam().name));
   if (HasFatalFailure()) return;
-  const std::optional<Rect> body = DrawnOnScreen(*bear);
+  const std::optional<Rect> body = PictureOnScreen(*bear);
   ASSERT_TRUE(body && InSight(body->Center())) << "the bear stays in sight";
   EXPECT_EQ(InterfaceOver(*body), std::vector<std::string>()) << "over the bear";
+  // The view moves the bear out from under the row by a short slide, not a jump that puts it in the middle, far from
+  // where the player had the rest of the island: within two and a half of its heights.
+  const platform::Camera& camera = *platform::Camera::Main();
+  const Vec2 after(camera.GetNode().Position());
+  const float slide =
+      glm::length(Vec2(camera.WorldToScreenPoint(Vec3(before, 0))) - Vec2(camera.WorldToScreenPoint(Vec3(after, 0))));
+  EXPECT_LT(slide, 2.5f * body->height) << "the view slid so far behind the card";
   const Ptr<HUDBase> wish =
       HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::IconMark_Heroic);
   ASSERT_TRUE(wish && wish->IsShowing());
