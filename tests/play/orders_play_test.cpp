@@ -1468,8 +1468,9 @@ void ExpectHintsClearOf(Playtest& game, std::initializer_list<std::string> paths
 
 // Hazel's order guide comes as the first customer steps onto the island, before the player has met the order screen:
 // not for the bouquet that waits before its customer has come, nor for an ingredient found. It turns the camera to the
-// bear, points at the orders' button, shows on the order screen what the dish needs, where ingredients come from and
-// where it is cooked once all is at hand, and comes once, neither again at the next customer nor after a restart.
+// bear, points at the orders' button, shows on the order screen what the dish needs, where ingredients come from, how
+// a dish is served, and then lights Make, whose tap is Make's own; it comes once, neither again at the next customer
+// nor after a restart.
 TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
   const std::filesystem::path data = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {
@@ -1524,35 +1525,30 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
-    // Cook, shown but not pressed for the player: with the berries still to find, a press would only offer them for
-    // diamonds. Any tap goes on.
-    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
-    EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "not a press on Cook";
-    ExpectHintsWhole(game);
-    // Its hint leaves Cook, the pay and the customer's name plate beside them in sight.
-    ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", std::string(kOrderView) + "/Reward",
-                              "UIOrderSystemView/Panel/Content/SeasonInfo"});
-    shot("order-guide-cook.png");
-    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
-    game.Wait(1.5f);
-    EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
-    // Where ingredients come from, and how a cooked dish is served: two pages, said before the player's first Make.
+    // Where ingredients come from, and how a cooked dish is served: two pages, said before Make is lit.
     for (const char* page : {"whence", "serving"}) {
       ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << page;
       shot(page == std::string_view("whence") ? "order-guide-whence.png" : "order-guide-serving.png");
       game.Tap("UITutorialView/ImageTextPanel/BG");
       game.Wait(1);
     }
-    // Her last words end the guide, and leave the order screen open with nothing of hers over it: the player's next
-    // tap on Cook is Cook's, and says what is missing, where a hint of hers by Cook took that tap and was gone.
-    EXPECT_FALSE(guide.InTutorial());
-    EXPECT_FALSE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "no offer of ingredients for diamonds";
+    EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
+    // Make, lit last: the tap on it is Make's own, and ends the guide with nothing of hers left over the screen.
+    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Make, lit for a tap";
+    EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "only Make goes on";
+    ExpectHintsWhole(game);
+    // Its hint leaves Make, the pay and the customer's name plate beside them in sight.
+    ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", std::string(kOrderView) + "/Reward",
+                              "UIOrderSystemView/Panel/Content/SeasonInfo"});
+    shot("order-guide-cook.png");
+    game.TapAt(OnScreen(game.Find(std::string(kOrderView) + "/CookBtn")));
+    game.Wait(1);
+    EXPECT_FALSE(guide.InTutorial()) << "the tap on Make ends the guide";
     EXPECT_EQ(Completions("367"), 1);
     EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
-    EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
-    game.Tap(std::string(kOrderView) + "/CookBtn");
-    game.Wait(1);
-    EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the first tap on Cook, answered";
+    // With the berries still to find, Make says what is missing; nothing is bought for the player.
+    EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the tap on Make, answered";
+    EXPECT_FALSE(IsOpen(UIDefine::UIPureTextPopUpView)) << "no purchase asked for";
     EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing bought";
     game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
     game.Wait(1);
@@ -1570,6 +1566,49 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
   game.Start();
   game.Wait(3);
   EXPECT_NE(Tutorial::GetInstance().CurTriggerId(), "367") << "not again after a restart, with the bear on the map";
+}
+
+// A new player who has what the first dish needs when the bear comes goes through Hazel's order guide by tapping
+// what she lights, each once, and the last of those taps, on Make, cooks the dish.
+TEST(OrderGuide, TappingWhatItLightsCooksTheFirstOrder) {
+  platform::Screen::SetWindowSize(1024, 768);
+  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  player.ReadStory();
+  ASSERT_EQ(Completions("101"), 1);
+  // The porridge's flour and berries, found before the bear comes.
+  Notify(MSG_ORDER_OPER_FOOD, 117001, 1, FoodOper::GAIN);
+  Notify(MSG_ORDER_OPER_FOOD, 117003, 1, FoodOper::GAIN);
+  game.Put(kBear, FreeRowStart(1));
+  game.WaitUntil("the order guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+  ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "367");
+  game.Wait(1.5f);
+  ASSERT_NE(Porridge(), nullptr);
+
+  // A finger on what is lit: a page anywhere, a lit control in its middle.
+  int makeTaps = 0;
+  for (int tap = 0; tap < 12 && Tutorial::GetInstance().InTutorial(); ++tap) {
+    if (Shows(game, "UITutorialView/ImageTextPanel")) {
+      game.Tap("UITutorialView/ImageTextPanel/BG");
+    } else {
+      ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel")) << "tap " << tap;
+      const Vec2 lit = OnScreen(game.Find("UITutorialView/ClickAreaPanel/UnMask"));
+      if (IsOpen(UIDefine::UIOrderSystemView) && Shows(game, std::string(kOrderView) + "/CookBtn") &&
+          glm::distance(lit, OnScreen(game.Find(std::string(kOrderView) + "/CookBtn"))) < 2) {
+        ++makeTaps;
+      }
+      game.TapAt(lit);
+    }
+    game.Wait(1.5f);
+  }
+  EXPECT_FALSE(Tutorial::GetInstance().InTutorial());
+  EXPECT_EQ(makeTaps, 1) << "Make lit once, and tapped once";
+  EXPECT_EQ(Porridge()->State, OrderState::COOKING) << "the tap on the lit Make cooked the porridge";
+  EXPECT_EQ(Orders().GetFood(117001)->count, 0) << "with what was found";
+  EXPECT_FALSE(Shows(game, "UIOrderSystemView/Panel/LackPanel"));
 }
 
 // The first customers order berry porridge and apple pie before any shore is open, and both want flour: the garden
@@ -1927,10 +1966,6 @@ TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
                             std::string(kOrderView) + "/AllOrders/0/Bg"});
   game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
   game.Wait(1.5f);
-  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
-  ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", "UIOrderSystemView/Panel/Content/SeasonInfo"});
-  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
-  game.Wait(1.5f);
   for (int page = 0; page < 2; ++page) {
     game.Tap("UITutorialView/ImageTextPanel/BG");
     game.Wait(1);
@@ -1938,7 +1973,9 @@ TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
   IngredientFound(FreeRowStart(2), 117001);
   IngredientFound(FreeRowStart(2), 117003);
   game.Wait(1);
-  game.Tap(std::string(kOrderView) + "/CookBtn");
+  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Make, lit";
+  ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", "UIOrderSystemView/Panel/Content/SeasonInfo"});
+  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
   game.Wait(0.5f);
   ASSERT_EQ(Porridge()->State, OrderState::COOKING);
   game.Tap("UIOrderSystemView/Panel/Content/Close");
