@@ -13,6 +13,7 @@
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "level/messages.h"
+#include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
@@ -205,6 +206,56 @@ TEST(NewDropsInSight, AnArticleNewBehindATallerOneIsDrawnInFrontUntilItHasStoodA
   game.Wait(4);
   EXPECT_EQ(DrawnInFront(*both), basket) << "the sprig stays in front of the basket long after it landed";
   if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "new_drop_settled.png");
+}
+
+constexpr int kMarketBags = 30301;
+constexpr int kGrain = 20601;  // a stalk and a few loose grains, with gaps between them
+
+// A grain comes down behind the Market Bags and is drawn over them while it is new. A drag that starts on the grain's
+// figure, in a gap between its stalk and its kernels where the bags show through, takes up the grain, not the bags.
+TEST(PressPicks, ADragOnAGrainDrawnOverTheBagsTakesTheGrain) {
+  MapGame game;
+  const Ptr<BaseSprite> bags = game.Put(kMarketBags, {0, 0});
+  const SpriteProxy& sprites = *GameServer::GetInstance().spriteProxy;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  // On the cell behind the bags, up beside them, the new grain is drawn over their side.
+  game.Tap(Cell(1, 1));  // the view comes round to the bare cell, clear of the buttons
+  const Ptr<BaseSprite> grain = game.Put(kGrain, {1, 1});
+  game.Wait(0.5f);
+  const Rect world = PictureOf(*grain)->Bounds();
+  const Rect area = Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                      Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
+  const float step = area.width / 40.0f;
+  // Between two parts of the grain along a row: the grain shows a little to each side.
+  const auto between = [&](Vec2 point) {
+    bool left = false;
+    bool right = false;
+    for (int k = 1; k <= 4; ++k) {
+      left = left || Shows(*grain, point - Vec2(k * step, 0));
+      right = right || Shows(*grain, point + Vec2(k * step, 0));
+    }
+    return left && right;
+  };
+  std::optional<Vec2> gap;
+  for (int i = 1; i < 40 && !gap; ++i) {
+    for (int j = 1; j < 40 && !gap; ++j) {
+      const Vec2 point = area.Min() + area.Size() * Vec2(i / 40.0f, j / 40.0f);
+      const std::vector<platform::Hit> hits = platform::HitTestAll(point);
+      if (hits.empty() || hits.front().isWidget || sprites.GetSprite(hits.front().node) != grain) continue;
+      if (Shows(*grain, point) || !Shows(*bags, point) || !Boxed(*bags, point)) continue;
+      if (between(point)) gap = point;
+    }
+  }
+  ASSERT_TRUE(gap) << "the bags do not show through a gap in the grain drawn over them";
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "grain_over_bags.png");
+  const Cell grainAt = grain->Coordinate();
+  Chosen chosen;
+  const Vec2 to(camera->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(Cell(-3, -3))));
+  game.DragAt(*gap, to);
+  game.Wait(1);
+  EXPECT_EQ(chosen.sprites, std::vector<int>{grain->SpriteID()}) << "the drag on the grain took up something else";
+  EXPECT_EQ(bags->Coordinate(), Cell(0, 0)) << "the bags were dragged away";
+  EXPECT_NE(grain->Coordinate(), grainAt) << "the grain stayed where it was";
 }
 
 }  // namespace

@@ -23,6 +23,30 @@ namespace {
 // How far past what a drifter draws a fingertip still takes it, in logical pixels: about a third of a fingertip.
 constexpr float kFingerReach = 28;
 
+// How far to each side of the finger a gap in a picture is still bridged by it, in logical pixels: half a third of a
+// fingertip, so that a gap up to that third wide counts as the picture's own.
+constexpr float kGapReach = kFingerReach / 2;
+
+// Whether the finger is on what the hit draws as the player sees it: on its picture, or in a gap within it, with the
+// picture on both sides of the finger close by, along the row or along the column. A grain's stalk and its loose
+// kernels, or a sprig's leaves, read as one figure, and a press between them is a press on it; a bare corner of its
+// box, with the picture on one side only, is not.
+bool OnFigure(const platform::Hit& hit, Vec2 screenPosition) {
+  if (platform::ShowsAt(hit, screenPosition)) return true;
+  constexpr int kSteps = 4;
+  for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)}) {
+    bool before = false;
+    bool after = false;
+    for (int k = 1; k <= kSteps && !(before && after); ++k) {
+      const Vec2 offset = axis * (kGapReach * static_cast<float>(k) / kSteps);
+      before = before || platform::ShowsAt(hit, screenPosition - offset);
+      after = after || platform::ShowsAt(hit, screenPosition + offset);
+    }
+    if (before && after) return true;
+  }
+  return false;
+}
+
 // What drifts over the map for the player to take (a balloon, a flotage), drawn within a fingertip of the point where
 // nothing else takes the press: the nearest of them, or none. A finger aimed at a thing on its way lands beside it
 // as often as on it, and there it would fall through to the clouds or the ground behind.
@@ -131,13 +155,15 @@ void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
 
 // Hits come frontmost first, as they are drawn: by sorting layer, then by order, then the one lower on the map, and
 // that one takes the press. An article's touch box is wider than its picture's outline, and a creature's reaches round
-// its body, so where the picture or the figure is transparent under the finger it yields to an article or bubble behind
-// whose picture shows there: a sprig whose leaves reach into a garden basket's bare corner is picked, not the basket,
-// and timber beside a passing beaver is picked, not the beaver. Nothing else yields, and nothing else is yielded to: a
-// bubble, a plot's mark or a widget takes a press anywhere on its box, and the ground, a tile, a backdrop or a picture
-// of the sprite's own never draws a press away from it. Where nothing behind shows, the frontmost box still takes the
-// press, as a thin sprig's does between its leaves. Where no sprite nor widget is under the finger, what drifts by
-// within a fingertip of it takes the press, rather than the clouds or the ground behind.
+// its body, so where the finger is off the picture or the figure it yields to an article or bubble behind whose
+// picture shows there: a sprig whose leaves reach into a garden basket's bare corner is picked, not the basket, and
+// timber beside a passing beaver is picked, not the beaver. In a gap within the front's picture the finger is still on
+// it: a grain drawn over the Market Bags is taken by a press between its stalk and its kernels, not the bags. Nothing
+// else yields, and nothing else is yielded to: a bubble, a plot's mark or a widget takes a press anywhere on its box,
+// and the ground, a tile, a backdrop or a picture of the sprite's own never draws a press away from it. Where nothing
+// behind shows, the frontmost box still takes the press, as a thin sprig's does between its leaves. Where no sprite nor
+// widget is under the finger, what drifts by within a fingertip of it takes the press, rather than the clouds or the
+// ground behind.
 Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition, bool pastMarks) const {
   const std::vector<platform::Hit> hits = platform::HitTestAll(screenPosition);
   const auto first = std::ranges::find_if(hits, [this, pastMarks](const platform::Hit& hit) {
@@ -152,13 +178,12 @@ Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition, bool 
     if (const Ref<platform::Node> drifter = DrifterNear(*sprites, screenPosition)) return drifter;
   }
   const bool yields = dynamic_cast<NormalArticle*>(front.Get()) || dynamic_cast<CharacterSprite*>(front.Get());
-  if (!front || !yields || platform::ShowsAt(*first, screenPosition)) {
+  if (!front || !yields || OnFigure(*first, screenPosition)) {
     return first->node;
   }
   // A sprite drawn in parts, as a creature's front and back figures, is seen where any of them shows.
   for (auto hit = std::next(first); hit != hits.end(); ++hit) {
-    if (!hit->isWidget && hit->node && sprites->GetSprite(hit->node) == front &&
-        platform::ShowsAt(*hit, screenPosition))
+    if (!hit->isWidget && hit->node && sprites->GetSprite(hit->node) == front && OnFigure(*hit, screenPosition))
       return first->node;
   }
   for (auto hit = std::next(first); hit != hits.end(); ++hit) {
