@@ -45,6 +45,8 @@ OptionalText NVStorage::LocalDBId() { return Storage()->LocalDBId(); }
 
 bool NVStorage::IsTableSaved(std::string_view tableName) { return Storage()->IsTableSaved(tableName); }
 
+void NVStorage::KeepWholeCopy() { Storage()->KeepWholeCopy(); }
+
 int64_t NVStorage::LatestUploadTime() { return Storage()->LatestUploadTime(); }
 
 void NVStorage::ConnectArchive(const NVSConnectCallback& callback) { Storage()->ConnectArchive(callback); }

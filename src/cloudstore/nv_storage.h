@@ -31,6 +31,8 @@ class NVStorage {
   static OptionalText LocalDBId();
   // Whether a save has written the table of the open archive with content.
   static bool IsTableSaved(std::string_view tableName);
+  // Copies the open archive beside it, as the last whole copy that a damaged one is mended from.
+  static void KeepWholeCopy();
   static int64_t LatestUploadTime();
 
   // The cloud copy. Each calls back once, with a failure when the service refuses, hangs or answers nonsense.

@@ -82,6 +82,10 @@ void NVSClientStorage::ExitCurrentArchive() {
   std::exchange(db2Remote, nullptr)->Exit();
 }
 
+void NVSClientStorage::KeepWholeCopy() const {
+  if (storageDb) storageDb->KeepWholeCopy();
+}
+
 OptionalText NVSClientStorage::LocalDBId() const { return storageDb ? storageDb->LocalDBId() : OptionalText(); }
 
 int64_t NVSClientStorage::LatestUploadTime() const { return storageDb ? storageDb->GetUpdateRemoteArchiveTime() : 0; }

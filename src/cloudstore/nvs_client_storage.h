@@ -33,6 +33,7 @@ class NVSClientStorage : public Object {
   int64_t LatestUploadTime() const;
   OptionalText GetTableData(std::string_view tableName) const;
   bool IsTableSaved(std::string_view tableName) const;
+  void KeepWholeCopy() const;
   void GetTableDataAsync(std::string_view tableName, std::function<void(const OptionalText&)> callback) const;
   bool SaveBatchs(std::vector<NVSBatch>& batches) const;
   void SaveBatchsAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) const;

@@ -2,7 +2,9 @@
 // was saved before stays as it was.
 #include <gmock/gmock.h>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
@@ -86,92 +88,137 @@ TEST(DiskArchive, AFullDiskFailsTheSaveInTheBackgroundAloud) {
   EXPECT_EQ(LoadPlayer().coin->Diamond(), saved);
 }
 
-TEST(DiskArchive, AGarbledDatabaseIsRefusedAndLeftAsItIs) {
-  SavedDiamonds();
-  StorageManager::GetInstance().ExitArchive();
-  const std::string garbled = Garbled(BytesOf(ArchiveFile()));
-  ASSERT_TRUE(Files::Write(ArchiveFile(), garbled));
-
-  EXPECT_THROW(OpenArchive(), Error);
-  EXPECT_EQ(BytesOf(ArchiveFile()), garbled);
+fs::path Beside(std::string_view tail) {
+  fs::path file = ArchiveFile();
+  file += tail;
+  return file;
 }
 
-TEST(DiskArchive, ATruncatedDatabaseIsRefusedAndLeftAsItIs) {
-  SavedDiamonds();
-  StorageManager::GetInstance().ExitArchive();
-  const std::string whole = BytesOf(ArchiveFile());
-  for (const size_t size : {whole.size() / 2, size_t{100}}) {
-    SCOPED_TRACE(size);
-    const std::string truncated = whole.substr(0, size);
-    ASSERT_TRUE(Files::Write(ArchiveFile(), truncated));
-    bool loaded = false;
-    try {
-      LoadPlayer();
-      loaded = true;
-    } catch (const std::exception&) {
-    }
-    EXPECT_FALSE(loaded) << "a truncated archive passed for a whole one";
-    StorageManager::GetInstance().ExitArchive();
-    EXPECT_EQ(BytesOf(ArchiveFile()), truncated);
-  }
-}
+void Cut(size_t size) { ASSERT_TRUE(Files::Write(ArchiveFile(), BytesOf(ArchiveFile()).substr(0, size))); }
+void Query(const char* statement) { SQLiteHelper(ArchiveFile()).ExecuteQuery(statement); }
 
-// A database that is emptied, has lost its tables, or has a folder in its place is no new player's: it is refused as
-// damaged, and kept as it is.
-TEST(DiskArchive, AnEmptiedOrGuttedArchiveIsDamagedNotNew) {
-  SavedDiamonds();
-  StorageManager::GetInstance().ExitArchive();
-  const std::string whole = BytesOf(ArchiveFile());
-  const struct {
-    const char* name;
-    std::function<void()> damage;
-  } cases[] = {
-      {"emptied", [] { ASSERT_TRUE(Files::Write(ArchiveFile(), "")); }},
-      {"without its tables table", [] { SQLiteHelper(ArchiveFile()).ExecuteQuery("DROP TABLE NVS_TABLE_TABLES"); }},
-      {"a folder", [] { ASSERT_TRUE(Files::Delete(ArchiveFile()) && Files::MakeFolder(ArchiveFile())); }},
+struct Damage {
+  const char* name;
+  std::function<void()> apply;
+  enum { No, Yes, Maybe } readable;  // whether anything in the file can still be read: Maybe, as the pages lost fall
+};
+
+// What a disk does to a file, from 100 bytes lost at its end to nothing left that can be read.
+std::vector<Damage> Damages(size_t size) {
+  return {
+      {"100 bytes lost at the end", [size] { Cut(size - 100); }, Damage::Maybe},
+      {"1000 bytes lost at the end", [size] { Cut(size - 1000); }, Damage::Maybe},
+      {"a page and 100 bytes lost", [size] { Cut(size - 4196); }, Damage::Maybe},
+      {"half lost", [size] { Cut(size / 2); }, Damage::Maybe},
+      {"the wallet emptied", [] { Query("UPDATE NVS_TABLE_TABLES SET data = '' WHERE name = 'STORAGE_TABLE_COIN'"); },
+       Damage::Yes},
+      {"the wallet NULL", [] { Query("UPDATE NVS_TABLE_TABLES SET data = NULL WHERE name = 'STORAGE_TABLE_COIN'"); },
+       Damage::Yes},
+      {"the wallet gone", [] { Query("DELETE FROM NVS_TABLE_TABLES WHERE name = 'STORAGE_TABLE_COIN'"); }, Damage::Yes},
+      {"the wallet garbled",
+       [] { Query("UPDATE NVS_TABLE_TABLES SET data = substr(data, 1, 10) WHERE name = 'STORAGE_TABLE_COIN'"); },
+       Damage::Yes},
+      {"every row emptied", [] { Query("UPDATE NVS_TABLE_TABLES SET data = ''"); }, Damage::No},
+      {"all but 100 bytes lost", [] { Cut(100); }, Damage::No},
+      {"garbled", [] { ASSERT_TRUE(Files::Write(ArchiveFile(), Garbled(BytesOf(ArchiveFile())))); }, Damage::No},
+      {"emptied", [] { ASSERT_TRUE(Files::Write(ArchiveFile(), "")); }, Damage::No},
+      {"without its tables table", [] { Query("DROP TABLE NVS_TABLE_TABLES"); }, Damage::No},
   };
-  for (const auto& [name, damage] : cases) {
-    SCOPED_TRACE(name);
-    std::error_code ignored;
-    fs::remove(ArchiveFile(), ignored);
-    ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
-    damage();
-    const std::string damaged = BytesOf(ArchiveFile());
-    const bool folder = fs::is_directory(ArchiveFile());
-    ErrorLog errors;
-    EXPECT_THROW(OpenArchive(), Error);
-    EXPECT_EQ(StorageManager::GetInstance().SetupFault(), ArchiveFault::Damaged);
-    EXPECT_EQ(BytesOf(ArchiveFile()), damaged);
-    EXPECT_EQ(fs::is_directory(ArchiveFile()), folder);
-  }
 }
 
-// A row that a save wrote is never taken for a table that was never saved: emptied, NULL or gone, it is refused as a
-// garbled one is, and the file kept. A table that no save has written yet is new, as before.
-TEST(DiskArchive, ASavedRowThatIsEmptiedOrGoneIsDamagedNotNew) {
+// Puts the archive and its last whole copy back as they were, with no damaged file kept beside.
+void Restore(const std::string& archive, const std::optional<std::string>& copy) {
+  std::error_code ignored;
+  for (const char* tail : {".damaged", ".damaged2", ".damaged-journal", ".whole"}) fs::remove(Beside(tail), ignored);
+  ASSERT_TRUE(Files::Write(ArchiveFile(), archive));
+  if (copy) ASSERT_TRUE(Files::Write(Beside(".whole"), *copy));
+  ArchiveMend::Take();
+}
+
+// A damaged archive never locks the player out while the last copy that loaded is there: each table comes from the
+// file where its row is still whole, else from that copy. The damaged file is kept beside as it was, and the mended
+// archive goes on saving.
+TEST(DiskArchive, ADamagedArchiveIsMendedFromWhatIsWholeAndTheLastCopy) {
   const int saved = SavedDiamonds();
   StorageManager::GetInstance().ExitArchive();
   const std::string whole = BytesOf(ArchiveFile());
-  const struct {
-    const char* name;
-    const char* damage;
-  } cases[] = {
-      {"the wallet emptied", "UPDATE NVS_TABLE_TABLES SET data = '' WHERE name = 'STORAGE_TABLE_COIN'"},
-      {"the wallet NULL", "UPDATE NVS_TABLE_TABLES SET data = NULL WHERE name = 'STORAGE_TABLE_COIN'"},
-      {"the wallet gone", "DELETE FROM NVS_TABLE_TABLES WHERE name = 'STORAGE_TABLE_COIN'"},
-      {"every row emptied", "UPDATE NVS_TABLE_TABLES SET data = ''"},
-  };
-  for (const auto& [name, damage] : cases) {
+  const std::string copy = BytesOf(Beside(".whole"));
+  ASSERT_NE(copy, "<unreadable>") << "loading leaves a copy";
+  for (const auto& [name, damage, readable] : Damages(whole.size())) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
-    SQLiteHelper(ArchiveFile()).ExecuteQuery(damage);
+    Restore(whole, copy);
+    damage();
     const std::string damaged = BytesOf(ArchiveFile());
-    EXPECT_THROW(LoadPlayer(), Error);
+    ASSERT_NO_THROW(EXPECT_EQ(LoadPlayer().coin->Diamond(), saved));
+    const std::optional<ArchiveMend> mend = ArchiveMend::Take();
+    if (mend) {
+      EXPECT_EQ(BytesOf(mend->keptAs), damaged) << "the damaged file is kept as it was";
+      if (readable != Damage::Maybe) EXPECT_EQ(mend->wholeCopy, readable == Damage::No);
+      EXPECT_THAT(mend->lost, testing::IsEmpty());
+      EXPECT_GT(mend->copyTime, 0);
+    } else {
+      EXPECT_NE(damaged.size(), whole.size() / 2) << "half a file is always mended";
+    }
+    GiveDiamonds(1);
+    EXPECT_EQ(ReloadPlayer().coin->Diamond(), saved + 1) << "the mended archive saves";
     StorageManager::GetInstance().ExitArchive();
-    EXPECT_EQ(BytesOf(ArchiveFile()), damaged) << "kept as it was";
   }
-  ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
-  EXPECT_EQ(LoadPlayer().coin->Diamond(), saved) << "the whole file loads as before";
+}
+
+// Without a copy, a file with nothing left to read is refused, and kept as it is; otherwise the tables that are still
+// whole are kept, and only a damaged one starts anew: a row that a save wrote is never taken for one never saved.
+TEST(DiskArchive, ADamagedArchiveWithoutACopyKeepsWhatIsWhole) {
+  const int saved = SavedDiamonds();
+  StorageManager::GetInstance().ExitArchive();
+  const std::string whole = BytesOf(ArchiveFile());
+  std::vector<Damage> damages = Damages(whole.size());
+  damages.push_back({"the stars emptied",
+                     [] { Query("UPDATE NVS_TABLE_TABLES SET data = '' WHERE name = 'STORAGE_TABLE_STAR'"); },
+                     Damage::Yes});
+  for (const auto& [name, damage, readable] : damages) {
+    SCOPED_TRACE(name);
+    Restore(whole, std::nullopt);
+    damage();
+    const std::string damaged = BytesOf(ArchiveFile());
+    int diamonds = 0;
+    bool loaded = true;
+    try {
+      diamonds = LoadPlayer().coin->Diamond();
+    } catch (const Error&) {
+      loaded = false;
+    }
+    if (readable == Damage::No) EXPECT_FALSE(loaded) << "a file with nothing left to read is refused";
+    if (readable == Damage::Yes) EXPECT_TRUE(loaded) << "what is whole is kept";
+    if (!loaded) {
+      StorageManager::GetInstance().ExitArchive();
+      EXPECT_EQ(BytesOf(ArchiveFile()), damaged) << "kept as it was";
+      EXPECT_FALSE(ArchiveMend::Take());
+      continue;
+    }
+    const std::optional<ArchiveMend> mend = ArchiveMend::Take();
+    if (readable == Damage::Yes) ASSERT_TRUE(mend);
+    if (!mend) {  // the bytes lost held nothing
+      StorageManager::GetInstance().ExitArchive();
+      continue;
+    }
+    EXPECT_EQ(BytesOf(mend->keptAs), damaged);
+    const std::string_view damagedName = name;
+    if (damagedName.starts_with("the wallet")) {
+      EXPECT_THAT(mend->lost, testing::ElementsAre("STORAGE_TABLE_COIN"));
+      EXPECT_EQ(diamonds, saved - 7) << "the wallet starts anew";
+    }
+    if (damagedName == "the stars emptied") {
+      EXPECT_THAT(mend->lost, testing::ElementsAre("STORAGE_TABLE_STAR"));
+      EXPECT_EQ(diamonds, saved) << "the whole tables are kept";
+    }
+    StorageManager::GetInstance().ExitArchive();
+  }
+  // A folder in the archive's place is refused as it is.
+  Restore(whole, std::nullopt);
+  ASSERT_TRUE(Files::Delete(ArchiveFile()) && Files::MakeFolder(ArchiveFile()));
+  EXPECT_THROW(OpenArchive(), Error);
+  EXPECT_EQ(StorageManager::GetInstance().SetupFault(), ArchiveFault::Damaged);
+  EXPECT_TRUE(fs::is_directory(ArchiveFile()));
 }
 
 // A saved value of another kind than its field's, such as a wallet that holds a number where its currencies were, is

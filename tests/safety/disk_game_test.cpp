@@ -166,10 +166,44 @@ TEST(DiskGame, SettingsWithoutAGoodCopyAreNamedAndTheIslandKept) {
   EXPECT_EQ(BytesOf(folder / "preferences.damaged"), damaged);
 }
 
-// What a damaged archive leads to: a notice that says so, which the player cannot pass by, with the file as it was.
-TEST(DiskGame, ADamagedArchiveIsNamedToThePlayerAndKeptAsItIs) {
+// A damaged archive is mended from what is still whole in it and the copy that the last load left: the player is
+// told, finds their island, and the damaged file is kept beside as it was.
+TEST(DiskGame, ADamagedArchiveIsMendedAndThePlayerFindsTheirIsland) {
   const fs::path played = PlayedFolder();
-  std::vector<Damage> damages(std::begin(kDamage), std::end(kDamage));
+  ASSERT_TRUE(Files::Exists(ArchiveIn(played).string() + ".whole")) << "the load left no copy";
+  std::vector<Damage> damages(std::begin(kDamage), std::end(kDamage) - 1);
+  damages.push_back({"without its tables table",
+                     [](const fs::path& file) { SQLiteHelper(file).ExecuteQuery("DROP TABLE NVS_TABLE_TABLES"); }});
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const fs::path folder = Files::MakeTemporaryFolder();
+    fs::copy(played, folder, fs::copy_options::recursive);
+    damage.apply(ArchiveIn(folder));
+    const std::string before = BytesOf(ArchiveIn(folder));
+
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder, .offline = true});
+      current = &game;
+      game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
+      game.WaitUntil("the map", [] { return GameServer::GetInstance().spriteProxy != nullptr; }, 60);
+      EXPECT_THAT(NoticeText(game), testing::AnyOf(HasSubstr("Your save was damaged, so your island is back"),
+                                                   HasSubstr("Part of your save was damaged. Everything")));
+      game.Tap("UIPureTextPopUpView/btn_OK");
+      game.Wait(1);
+      EXPECT_FALSE(platform::Application::QuitRequested());
+      EXPECT_EQ(Island(), BytesOf(folder / "island"));
+      game.Quit();
+    });
+    EXPECT_EQ(BytesOf(ArchiveIn(folder).string() + ".damaged"), before) << "the damaged file is kept as it was";
+  }
+}
+
+// Without that copy, a file with nothing left to read leads to a notice that says so, which the player cannot pass by,
+// with the file as it was.
+TEST(DiskGame, ADamagedArchiveWithNothingToMendFromIsNamedAndKeptAsItIs) {
+  const fs::path played = PlayedFolder();
+  ASSERT_TRUE(Files::Delete(ArchiveIn(played).string() + ".whole"));
+  std::vector<Damage> damages(std::begin(kDamage) + 2, std::end(kDamage));
   damages.push_back({"without its tables table",
                      [](const fs::path& file) { SQLiteHelper(file).ExecuteQuery("DROP TABLE NVS_TABLE_TABLES"); }});
   for (const Damage& damage : damages) {

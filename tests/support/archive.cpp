@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "cloudstore/legacy/nvs_migrate.h"
+#include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -46,6 +47,7 @@ Player& LoadPlayer() {
   player.InitArchive();
   player.LoadArchive();
   player.LoadArchived();
+  NVStorage::KeepWholeCopy();
   return player;
 }
 

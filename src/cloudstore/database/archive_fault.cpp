@@ -1,6 +1,7 @@
 #include "cloudstore/database/archive_fault.h"
 
 #include <mutex>
+#include <utility>
 
 #include "cloudstore/tasks/task_queue.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 std::mutex lock;
 std::optional<ArchiveFault> failing;
+std::optional<ArchiveMend> mended;
 
 // Only the main thread hears, in the order of the changes.
 void Tell(std::optional<ArchiveFault> now) {
@@ -46,6 +48,16 @@ std::optional<ArchiveFault> ArchiveWrites::Failing() {
 Event<void(std::optional<ArchiveFault>)>& ArchiveWrites::OnChange() {
   static auto* event = new Event<void(std::optional<ArchiveFault>)>;
   return *event;
+}
+
+std::optional<ArchiveMend> ArchiveMend::Take() {
+  const std::lock_guard guard(lock);
+  return std::exchange(mended, std::nullopt);
+}
+
+void ArchiveMend::Note(ArchiveMend mend) {
+  const std::lock_guard guard(lock);
+  mended = std::move(mend);
 }
 
 }  // namespace fern

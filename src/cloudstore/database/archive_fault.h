@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/event.h"
@@ -39,6 +42,21 @@ class ArchiveWrites {
   // Empty while the writes work.
   static std::optional<ArchiveFault> Failing();
   static Event<void(std::optional<ArchiveFault>)>& OnChange();
+};
+
+// What opening a damaged archive mended. The damaged file itself is kept beside, as it was, before the mended one takes
+// its place; each table comes from the file where its row is still whole, else from the last whole copy of the
+// archive, which every open that finds the file whole makes. A table that neither holds whole starts anew.
+struct ArchiveMend {
+  std::filesystem::path keptAs;    // the damaged file, as it was
+  std::vector<std::string> taken;  // tables read from the last whole copy
+  std::vector<std::string> lost;   // tables that start anew
+  bool wholeCopy = false;          // nothing in the file was readable: the last whole copy is the archive now
+  int64_t copyTime = 0;            // when that copy was made, in seconds since 1970; 0 for none
+
+  // The last mend since it was last taken, once.
+  static std::optional<ArchiveMend> Take();
+  static void Note(ArchiveMend mend);
 };
 
 }  // namespace fern

@@ -68,6 +68,14 @@ void ArchiveFiles::TranslateArchive(std::string_view sourceId, std::string_view 
   if (!Files::Move(PathOf(sourceId), PathOf(newId))) {
     throw Error(fmt::format("cannot move archive [{}] to [{}]", sourceId, newId));
   }
+  // The last whole copy goes with its archive: left behind, it would be taken for another archive's of that name.
+  fs::path copy = PathOf(sourceId);
+  copy += ".whole";
+  fs::path moved = PathOf(newId);
+  moved += ".whole";
+  std::error_code ignored;
+  fs::remove(moved, ignored);
+  if (Files::Exists(copy) && !Files::Move(copy, moved)) fs::remove(copy, ignored);
 }
 
 void ArchiveFiles::RenameArchive(std::string_view oldName, std::string_view newName) {
@@ -116,6 +124,9 @@ std::optional<NVSError> ArchiveFiles::MergeArchiveSnapshot(std::string_view arch
 
 std::optional<NVSError> ArchiveFiles::ClearLoaclArchive(MaybeText archiveId) {
   std::error_code failure;
+  fs::path copy = PathOf(NameOf(archiveId));
+  copy += ".whole";
+  fs::remove(copy, failure);
   fs::remove(PathOf(NameOf(archiveId)), failure);
   if (!failure) return std::nullopt;
   return NVSError{ToNumber(CLEARLOCALARCHIVE_CODE::DELETE_ARCHIVE_DB_ERROR), failure.message()};

@@ -67,14 +67,241 @@ void CreateTables(SQLiteHelper& sqlite) {
   sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MODIFYPATHES, id + "path TEXT, timestamp INTEGER");
 }
 
+namespace fs = std::filesystem;
+
+fs::path Beside(const fs::path& file, std::string_view tail) {
+  fs::path beside = file;
+  beside += tail;
+  return beside;
+}
+
+// The rows of a table that can still be read: all at once, else one at a time, by the ids that can still be listed,
+// or by its unique column, whose index lies on pages of its own. `whole` says whether every row was read.
+std::vector<Row> ReadableRows(SQLiteHelper& sqlite, std::string_view table, std::string_view unique, bool& whole) {
+  try {
+    return sqlite.ReadFullTable(table);
+  } catch (const std::exception&) {
+    whole = false;
+  }
+  std::vector<Row> rows;
+  std::string column = "id";
+  std::vector<Row> keys;
+  try {
+    keys = sqlite.ExecuteQuery(fmt::format("SELECT id FROM {} ORDER BY id", table));
+  } catch (const std::exception&) {
+    if (unique.empty()) return rows;
+    column = unique;
+    try {
+      keys = sqlite.ExecuteQuery(fmt::format("SELECT {0} FROM {1} ORDER BY {0}", unique, table));
+    } catch (const std::exception&) {
+      return rows;
+    }
+  }
+  for (const Row& key : keys) {
+    try {
+      for (Row& row :
+           sqlite.ExecuteQuery(fmt::format("SELECT * FROM {} WHERE {} = ?", table, column), {key.At(column)})) {
+        rows.push_back(std::move(row));
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  std::ranges::sort(rows, {}, [](const Row& row) {
+    return std::get_if<int64_t>(row.Find("id")) ? std::get<int64_t>(row.At("id")) : 0;
+  });
+  return rows;
+}
+
+// What an archive file still holds whole.
+struct ArchiveRows {
+  std::vector<Row> map;
+  std::vector<Row> paths;
+  std::map<std::string, Row, std::less<>> tables;  // every table whose row is whole, by name
+  std::set<std::string, std::less<>> written;      // the tables that a save has written
+  std::set<std::string, std::less<>> damaged;      // of those, the ones without a whole row
+  bool listed = true;                              // every row of the tables' table was read
+  bool whole = true;                               // nothing is damaged
+  int64_t savedAt = 0;                             // the latest save in it, in milliseconds
+};
+
+const Row* RowOf(const std::vector<Row>& map, std::string_view key) {
+  for (const Row& row : map) {
+    if (SQLiteHelper::TextOf(row, "key") == key) return &row;
+  }
+  return nullptr;
+}
+
+OptionalText ValueOf(const std::vector<Row>& map, std::string_view key) {
+  const Row* row = RowOf(map, key);
+  return row ? SQLiteHelper::TextOf(*row, "value") : std::nullopt;
+}
+
+// A row as loading would read it: its text decrypts, and is a table or nothing.
+bool ReadsWhole(std::string_view name, const OptionalText& stored, bool cryptographic) {
+  try {
+    const std::string plain = cryptographic ? NVSEncryptTool::ToPlaintext(OrEmpty(stored)) : OrEmpty(stored);
+    if (plain.empty() || NVSJsonValue::accept(plain)) return true;
+    NVSJSON::ParseTable(name, plain);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Throws for a file that is no database at all.
+ArchiveRows ReadArchive(const fs::path& file) {
+  ArchiveRows read;
+  SQLiteHelper sqlite(file);
+  bool whole = true;
+  read.map = ReadableRows(sqlite, DB_TABLE_NAME_MAP, "key", whole);
+  if (!whole || !ValueOf(read.map, DBID_KEY)) read.whole = false;
+  whole = true;
+  const std::vector<Row> tables = ReadableRows(sqlite, DB_TABLE_NAME_TABLES, "name", whole);
+  read.listed = whole;
+  read.whole &= whole;
+  whole = true;
+  read.paths = ReadableRows(sqlite, DB_TABLE_NAME_MODIFYPATHES, "", whole);
+  read.whole &= whole;
+
+  const bool cryptographic = ParseBool(ValueOf(read.map, CRYPTOGRAPHIC_KEY).value_or("true"));
+  const OptionalText written = ValueOf(read.map, TABLES_WRITTEN);
+  if (written) {
+    try {
+      for (std::string& name : TableNames(NVSJSON::Deserialize(written))) read.written.insert(std::move(name));
+    } catch (const std::exception&) {
+      read.whole = false;
+    }
+  }
+  for (const Row& row : tables) {
+    const std::string name = OrEmpty(SQLiteHelper::TextOf(row, "name"));
+    const OptionalText data = SQLiteHelper::TextOf(row, "data");
+    if (name.empty()) continue;
+    if (!written && !IsNullOrEmpty(data)) read.written.insert(name);
+    if (!ReadsWhole(name, data, cryptographic)) continue;
+    if (const auto* time = std::get_if<int64_t>(row.Find("timestamp"))) read.savedAt = std::max(read.savedAt, *time);
+    read.tables.emplace(name, row);
+  }
+  for (const std::string& name : read.written) {
+    const auto found = read.tables.find(name);
+    if (found == read.tables.end() || IsNullOrEmpty(SQLiteHelper::TextOf(found->second, "data"))) {
+      read.damaged.insert(name);
+    }
+  }
+  read.whole &= read.damaged.empty();
+  return read;
+}
+
+std::optional<ArchiveRows> TryReadArchive(const fs::path& file) {
+  try {
+    return ReadArchive(file);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void CopyWhole(const fs::path& file) {
+  std::error_code error;
+  const fs::path draft = Beside(file, ".whole.new");
+  if (fs::copy_file(file, draft, fs::copy_options::overwrite_existing, error))
+    fs::rename(draft, Beside(file, ".whole"), error);
+  if (error) {
+    fs::remove(draft, error);
+    platform::Log::Warning(fmt::format("cannot keep a copy of {}: {}", file.string(), error.message()));
+  }
+}
+
+// A damaged archive is mended beside its place from what is still whole in it and in the last whole copy; the damaged
+// file is kept as it was, and only then does the mended one take its place. Where neither holds anything to mend
+// from, the file is left as it is, to be refused as damaged.
+void MendOrKeep(const fs::path& file) {
+  const std::optional<ArchiveRows> here = TryReadArchive(file);
+  if (here && here->whole) return;
+  const fs::path copy = Beside(file, ".whole");
+  std::optional<ArchiveRows> last;
+  std::error_code error;
+  if (fs::exists(copy, error)) last = TryReadArchive(copy);
+  if (last && !last->whole) last.reset();
+  // A file that holds no table with content any more has nothing of the player's left to keep.
+  const bool readable = here && std::ranges::any_of(here->tables, [](const auto& table) {
+                          return !IsNullOrEmpty(SQLiteHelper::TextOf(table.second, "data"));
+                        });
+  if (!last && !readable) return;
+
+  ArchiveMend mend;
+  mend.wholeCopy = !readable;
+  std::vector<Row> map = readable && ValueOf(here->map, DBID_KEY) ? here->map : last->map;
+  std::map<std::string, Row, std::less<>> tables;
+  std::set<std::string, std::less<>> written;
+  if (readable) {
+    tables = here->tables;
+    written = here->written;
+  }
+  // What the file no longer lists may have been lost with it, so the copy's tables fill in whatever it lacks.
+  if (last) {
+    for (const auto& [name, row] : last->tables) {
+      const bool missing = !tables.contains(name) && (!readable || !here->listed || here->damaged.contains(name));
+      const bool emptied = tables.contains(name) && readable && here->damaged.contains(name);
+      if (!missing && !emptied) continue;
+      tables.insert_or_assign(name, row);
+      if (last->written.contains(name)) written.insert(name);
+      if (readable) mend.taken.push_back(name);
+    }
+    mend.copyTime = last->savedAt / 1000;
+  }
+  if (readable) {
+    for (const std::string& name : here->damaged) {
+      const auto found = tables.find(name);
+      if (found != tables.end() && !IsNullOrEmpty(SQLiteHelper::TextOf(found->second, "data"))) continue;
+      mend.lost.push_back(name);
+      written.erase(name);
+      tables.erase(name);
+    }
+  }
+
+  const fs::path draft = Beside(file, ".mend");
+  fs::remove(draft, error);
+  {
+    SQLiteHelper made(draft);
+    made.ExecuteInTransaction([&] {
+      CreateTables(made);
+      for (const Row& row : map) {
+        if (SQLiteHelper::TextOf(row, "key") != TABLES_WRITTEN) made.InsertOrReplaceCol(DB_TABLE_NAME_MAP, row);
+      }
+      NVSJsonValue list = NVSJsonValue::array();
+      for (const std::string& name : written) list.push_back(name);
+      made.InsertOrReplaceCol(DB_TABLE_NAME_MAP,
+                              {{"key", std::string(TABLES_WRITTEN)}, {"value", NVSJsonSerializer::ToJsonText(list)}});
+      for (const auto& [name, row] : tables) made.InsertOrReplaceCol(DB_TABLE_NAME_TABLES, row);
+      for (const Row& row : readable ? here->paths : last->paths) made.InsertCol(DB_TABLE_NAME_MODIFYPATHES, row);
+    });
+  }
+  // The damaged file, and a journal that belongs to it, go beside under a name that is free.
+  fs::path kept = Beside(file, ".damaged");
+  for (int number = 2; fs::exists(kept, error); ++number) kept = Beside(file, fmt::format(".damaged{}", number));
+  const fs::path journal = Beside(file, "-journal");
+  if (!fs::copy_file(file, kept, error) ||
+      (fs::exists(journal) &&
+       (!fs::copy_file(journal, Beside(kept, "-journal"), error) || !fs::remove(journal, error)))) {
+    fs::remove(draft, error);
+    throw ArchiveError(ArchiveFault::Unwritable,
+                       fmt::format("cannot keep the damaged {}: {}", file.string(), error.message()));
+  }
+  fs::rename(draft, file, error);
+  if (error) throw ArchiveError(ArchiveFault::Unwritable, "cannot mend " + file.string() + ": " + error.message());
+  platform::Log::Warning(
+      fmt::format("{} was damaged: mended, and the damaged file kept as {}", file.string(), kept.string()));
+  mend.keptAs = kept;
+  ArchiveMend::Note(std::move(mend));
+}
+
 // A new archive is made whole beside its place and only then moved there. So a file in an archive's place was whole
 // once, and one that is empty or has lost its tables has been damaged since: it is never taken for a new archive.
 const std::filesystem::path& Prepared(const std::filesystem::path& file, bool initDB) {
-  namespace fs = std::filesystem;
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (fs::exists(status)) {
     if (!fs::is_regular_file(status)) throw ArchiveError(ArchiveFault::Damaged, file.string() + " is no file");
+    if (initDB) MendOrKeep(file);
     return file;
   }
   if (!initDB) return file;
@@ -92,7 +319,7 @@ const std::filesystem::path& Prepared(const std::filesystem::path& file, bool in
 
 }  // namespace
 
-NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : sqlite(Prepared(file, initDB)) {
+NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : path(file), sqlite(Prepared(file, initDB)) {
   // A large map's row is larger than the page cache. Spilt to the file halfway, it would flush the journal once
   // more for each spill and read back the pages that a spill pushed out; held until the commit, the row is written in
   // one go. The file is the same either way.
@@ -109,6 +336,10 @@ NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : sqlit
 Ptr<NVStorageDB> NVStorageDB::Create(std::string_view archiveId, bool initDB) {
   if (archiveId.empty()) throw ArgumentError("db name null");
   return Make<NVStorageDB>(ArchiveFiles::PathOf(archiveId), initDB);
+}
+
+void NVStorageDB::KeepWholeCopy() {
+  sqliteTaskQueue.RunAsync([file = path] { CopyWhole(file); });
 }
 
 void NVStorageDB::CloseConnect() {

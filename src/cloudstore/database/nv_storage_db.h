@@ -58,6 +58,9 @@ class NVStorageDB : public Object {
 
   // The cloud copy as a whole.
   const std::string& LocalDBId() const { return m_DBID; }
+  // Copies the file beside it between two transactions, off the main thread: the copy that a damaged file is mended
+  // from. Called once the archive has loaded, so that the copy is one that loads.
+  void KeepWholeCopy();
   int64_t GetUpdateRemoteArchiveTime();
   // Takes the "public", "private" and "protected" lists of table names; only public tables log their changes.
   bool SetSchema(const NVSJsonValue& schema);
@@ -104,6 +107,7 @@ class NVStorageDB : public Object {
   UploadBatch ReadBatch();
 
   TaskQueue sqliteTaskQueue = TaskQueue::CreateSerialQueue();
+  std::filesystem::path path;
   SQLiteHelper sqlite;
   bool m_IsCryptographic = false;
   std::string m_DBID;

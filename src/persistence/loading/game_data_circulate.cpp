@@ -10,6 +10,7 @@
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_system_control.h"
 #include "cloudstore/database/archive_fault.h"
+#include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "config/localization.h"
 #include "core/features/system_management.h"
@@ -17,6 +18,7 @@
 #include "core/game_server.h"
 #include "core/time/realtime.h"
 #include "core/util/game_coroutine_util.h"
+#include "level/messages.h"
 #include "newhome/orders/order_system.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/identity_builder.h"
@@ -29,6 +31,7 @@
 #include "persistence/player/user_data_proxy.h"
 #include "persistence/views/ui_select_archive_model.h"
 #include "platform/app/application.h"
+#include "platform/app/clock.h"
 #include "platform/app/preferences.h"
 #include "tasks/task_system.h"
 #include "tutorial/tutorial_proxy.h"
@@ -51,6 +54,25 @@ void ShowWaiting(bool waiting) { Notify(MSG_UI_OPEN_WAITING_VIEW, waiting, nullp
 void ShowArchiveError(std::string text, const Action<bool>& onOK) {
   const auto notice = UIPureTextPopUpModel::Notice(Localize("存档异常标题"), std::move(text), onOK);
   notice->clickBG_closeView = false;
+  Notify(MSG_UI_OPEN_POPUPPANEL, notice);
+}
+
+// Tells the player what opening a damaged save mended, once it has loaded.
+void TellOfMend(const ArchiveMend& mend) {
+  const platform::CivilTime saved = platform::Clock::ToLocal(mend.copyTime);
+  const std::string when =
+      Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}", saved.year, saved.month, saved.day, saved.hour, saved.minute);
+  std::string text;
+  if (mend.wholeCopy) {
+    text = Localize("存档已修复内容", when);
+  } else if (mend.lost.empty()) {
+    text = Localize("存档部分修复内容", when);
+  } else {
+    text = Localize("存档部分丢失内容");
+  }
+  // It waits its turn among the map's notices, which entering the map would otherwise close.
+  const auto notice = UIPureTextPopUpModel::Notice(Localize("存档异常标题"), std::move(text), nullptr);
+  notice->toCache = true;
   Notify(MSG_UI_OPEN_POPUPPANEL, notice);
 }
 
@@ -264,8 +286,17 @@ void GameDataCirculate::PersistentLoaded(bool withCloud) {
     storage.SavePlayerOri(false);
   }
   storage.RememberTheArchive();
+  // Every store has read its table, so this archive loads: it is the copy that a damaged one is mended from.
+  NVStorage::KeepWholeCopy();
   storageLoaded.SetValue(true);
   storage.ArchiveLoaded = true;
+  // Told on the map, as a notice opened during the loading would be gone with the loading screen.
+  mended = ArchiveMend::Take();
+  if (mended) subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &GameDataCirculate::OnLevelLoaded});
+}
+
+void GameDataCirculate::OnLevelLoaded(int) {
+  if (const std::optional<ArchiveMend> mend = std::exchange(mended, std::nullopt)) TellOfMend(*mend);
 }
 
 }  // namespace fern

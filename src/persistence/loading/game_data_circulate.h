@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "cloudstore/database/archive_fault.h"
+#include "core/bus/subscriptions.h"
 #include "core/states/game_state.h"
 #include "core/util/trigger_value.h"
 #include "persistence/storage_manager.h"
@@ -35,11 +37,16 @@ class GameDataCirculate : public GameState {
   Routine PersistentLoad(bool withCloud);
   void PersistentLoaded(bool withCloud);
 
+  // What opening the archive mended, told once the first map is in sight.
+  void OnLevelLoaded(int);
+
   bool ToGamePreparatory() { return storageLoaded.Value(); }
   bool ToGameLogout() { return cancle.Value(); }
 
   TriggerValue<bool> storageLoaded;
   TriggerValue<bool> cancle;
+  std::optional<ArchiveMend> mended;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern
