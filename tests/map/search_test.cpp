@@ -210,30 +210,6 @@ class Hiding : public PlaceSight {
   static bool Holds(const std::vector<Cell>& cells, Cell cell) { return std::ranges::find(cells, cell) != cells.end(); }
 };
 
-// Where the player acted, what comes down goes to that very place only when it shows there: on a free cell behind a
-// tree or under a bubble it goes to the first free place of the walk that shows, within the walk's own rings, and back
-// to where the player acted only where none does.
-TEST_F(Places, WhatComesDownWhereThePlayerActedGoesWhereItShows) {
-  Draw(Meadow(9, 9));
-  Hiding sight;
-  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &sight), Cell(0, 0)) << "it shows there";
-  sight.behind = {{0, 0}, {0, 1}};
-  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &sight), Cell(-1, 0))
-      << "the next of the block's order that shows";
-  for (const Cell cell : RectInt::At({-4, -4}, {9, 9})) sight.behind.push_back(cell);
-  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &sight), Cell(0, 0))
-      << "nowhere shows: where the player acted";
-
-  // Round a footprint, its own cells and the one ring round it, no further.
-  const RectInt block = RectInt::At({0, 0}, {1, 1});
-  sight = {};
-  sight.behind = {{0, 0}, {1, 0}, {1, -1}};
-  EXPECT_EQ(MapRollSearch::SearchEmptyInSight(*treasure, 1, block, {1, 1}, &sight), Cell(0, -1));
-  for (const Cell cell : RectInt::At({-1, -1}, {3, 3})) sight.behind.push_back(cell);
-  EXPECT_EQ(MapRollSearch::SearchEmptyInSight(*treasure, 1, block, {1, 1}, &sight), Cell(0, 0))
-      << "not beyond the ring, and its own cell first";
-}
-
 // An idle creature strolls to healthy ground where the player sees it, not on a cloud's edge, under the buttons or
 // behind a hut, while such ground is in reach; where every healthy cell is hidden it still goes to one of them, and a
 // stroll never ends on ground that is not healthy.

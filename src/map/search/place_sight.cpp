@@ -55,18 +55,9 @@ bool SightedPick::Take(Cell anchor, bool passes) {
   if (seen && origin && ring > firstSeenRing + kRingsBeyondTheFirstSeen) return true;
   if (origin && ring > farthestSeenRing) return seen || clear;
   if (!passes) return false;
-  // Where the player acted, what comes down stays when it shows there; behind a tree or under a bubble it goes on to
-  // the first place of the walk that shows, and comes back here only where none does.
   if (start.Contains(anchor)) {
-    if (sight->Sees(footprint) && sight->Open(footprint)) {
-      seen = open = anchor;
-      return true;
-    }
-    if (!seen) {
-      seen = anchor;
-      firstSeenRing = ring;
-    }
-    return false;
+    seen = open = anchor;
+    return true;
   }
   if (!sight->Sees(footprint)) return false;
   if (!seen) {

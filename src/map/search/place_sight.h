@@ -54,11 +54,10 @@ class PlaceSight {
 // that passes and is seen and open, and falls back on the first seen where every one seen is hidden by or hides what
 // stands round it, on the first that passes clear of the clouds when none is seen (the player finds it by panning),
 // and on that very first one only when every one lies under the clouds. The place that the search starts from, such as
-// the cell of a merge, is where the player has just acted: a free anchor there is taken when it shows open there, and
-// else is the first fallback, ahead of any other place seen but hidden. A walk that runs in rings round an origin gives
-// it, so that the walk ends once a ring lies wholly beyond what is seen and a place clear of the clouds is found, and
-// looks for an open place no more than a few rings beyond the first one seen, so that what it puts down stays near
-// where it came from.
+// the cell of a merge, is where the player has just acted: a free anchor there is taken as it comes. A walk that runs
+// in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond what is seen and a place
+// clear of the clouds is found, and looks for an open place no more than a few rings beyond the first one seen, so
+// that what it puts down stays near where it came from.
 class SightedPick {
  public:
   SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}

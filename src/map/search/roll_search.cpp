@@ -133,21 +133,14 @@ std::optional<Cell> ClusterSearch::SearchInSight(const TreasureProxy& map, int t
   for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(tableId)) {
     articles.push_back(article->Bound());
   }
-  // Beside the first member where it shows open; else beside the first where it is seen at all.
   std::optional<Cell> first;
-  std::optional<Cell> seen;
   for (const RectInt member : GetLargestConnectedComponent(articles)) {
     const std::optional<Cell> place = MapRollSearch::SearchEmptyInSight(map, 1, member, size, sight);
     if (!place) continue;
-    if (!sight) return place;
-    const RectInt footprint = RectInt::At(*place, size);
-    if (sight->Sees(footprint)) {
-      if (sight->Open(footprint)) return place;
-      if (!seen) seen = place;
-    }
+    if (!sight || sight->Sees(RectInt::At(*place, size))) return place;
     if (!first) first = place;
   }
-  return seen ? seen : first;
+  return first;
 }
 
 }  // namespace fern

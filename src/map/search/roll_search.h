@@ -33,8 +33,7 @@ struct MapRollSearchEmptyCell {
 struct ClusterSearch {
   // A free footprint that touches the largest group of articles of a kind.
   static std::optional<Cell> Search(const TreasureProxy& map, int tableId, Cell size);
-  // The same, preferring of the group's free neighbours the first that the player sees clear of what stands round
-  // it, then the first seen at all.
+  // The same, preferring of the group's free neighbours the first that the player sees.
   static std::optional<Cell> SearchInSight(const TreasureProxy& map, int tableId, Cell size, const PlaceSight* sight);
 };
 

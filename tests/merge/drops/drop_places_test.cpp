@@ -95,20 +95,5 @@ TEST_F(DropPlaces, AServedDishLandsClearOfWhatStandsInFrontOfIt) {
   }
 }
 
-// What a merge makes comes up on the cell of the merge, though that cell is out of sight or behind what stands in front
-// of it.
-TEST_F(DropPlaces, AMergesResultComesUpOnTheCellOfTheMergeSeenOrNot) {
-  Draw(std::vector<std::string>(9, std::string(9, '.')));
-  const DropEntityData made(-1, SPRITE_SOURCE_MERGE, Cell(0, 0), -1, -1);
-  for (const auto& sight :
-       {std::make_shared<const Seen>(std::vector<Cell>{{1, 1}}),
-        std::make_shared<const Seen>(std::vector<Cell>{{0, 0}, {1, 1}}, std::vector<Cell>{{0, 0}})}) {
-    PlaceSight::SetLook([sight] { return sight; });
-    const DropPlace place = DropPlaceSearch(treasure).SearchPlaceVector2Int(made, {1, 1});
-    EXPECT_TRUE(place.found);
-    EXPECT_EQ(place.cell, Cell(0, 0));
-  }
-}
-
 }  // namespace
 }  // namespace fern

@@ -96,12 +96,6 @@ class DropPlaceStandand : public DropPlaceBase {
           });
       if (clear && RingOf(*clear, data.sourcePosition) <= kCustomerRings) return {true, *clear};
     }
-    // What a merge makes comes up on the cell of the merge, which the merge has just emptied, seen or not: the player
-    // merged there and drags it on from there, as on a level's board, whose win may ask for it on that very cell.
-    if (data.sourceType == SPRITE_SOURCE_MERGE && treasureMediator->IsInsideMapBound(data.sourcePosition) &&
-        treasureMediator->IsEmpty(RectInt::At(data.sourcePosition, size))) {
-      return {true, data.sourcePosition};
-    }
     const bool actedOn = data.sourceSpriteId >= 0 || data.sourceType != SPRITE_SOURCE_BUY_TASK_RECEIVE;
     const std::optional<Cell> sighted =
         PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn);
