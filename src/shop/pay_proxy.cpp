@@ -124,23 +124,21 @@ void PayProxy::ShowPayResultView(int code) {
                                                               UIPureTextPopUpModel::SubType::PAY_RESULT));
 }
 
-bool PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, bool isSuccess) {
+void PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, bool isSuccess) {
   const std::string order = isSuccess ? PayManager::GetInstance().TakeOrder(productId) : std::string();
   const Ptr<PayCacheProxy> cache = PayCache();
-  bool grantedNow = false;
   try {
     if (isSuccess && !order.empty() && cache && cache->WasGranted(order)) {
       Logger::LogWarning("PayProxy: order ", order, " of ", productId, " was granted before; finishing it");
     } else {
       const bool granted = payResultHandler->InvokeCallback(productId, isSuccess, /*callerSaves=*/true);
-      if (!isSuccess) return false;
+      if (!isSuccess) return;
       if (!granted) {
         Logger::LogWarning("PayProxy: ", productId, " was paid and could not be granted now; the store keeps it");
         purchaseKept = true;
-        return false;
+        return;
       }
       if (cache && !order.empty()) cache->MarkGranted(order);
-      grantedNow = true;
     }
     // A grant must be on disk, with the record of its order, before the store forgets the purchase. Until it is, the
     // store keeps the purchase and hands it in again at the next map or start, when the record finishes it without a
@@ -149,14 +147,13 @@ bool PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, b
     if (isSuccess && !SaveGrantNow()) {
       Logger::LogWarning("PayProxy: the grant of ", productId, " could not be saved; the store keeps it");
       purchaseKept = true;
-      return grantedNow;
+      return;
     }
   } catch (const std::exception& error) {
     Logger::LogError("PayProxy InvokeResultHandler_SendFinishMsg ", productId, ": ", error.what());
-    return false;
+    return;
   }
   Notify(MSG_PAY_FINISH_PRODUCT, productId);
-  return grantedNow;
 }
 
 void PayProxy::OnReceiveNeedCheckEvent() { CheckPayCache(); }
@@ -164,16 +161,11 @@ void PayProxy::OnReceiveNeedCheckEvent() { CheckPayCache(); }
 void PayProxy::CheckPayCache() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (!player || !player->payProxy) return;
-  bool granted = false;
   for (const std::string& id : PayManager::GetInstance().GetReissueVerifyResult()) {
-    granted |= player->payProxy->InvokeResultHandler_SendFinishMsg(id, true);
+    player->payProxy->InvokeResultHandler_SendFinishMsg(id, true);
     BIEventHelper::SendPayCache_HandlerEvent(id);
     Logger::LogWarning("PayProxy CheckPayCache ", id);
   }
-  // A payment that the store settled while the game was away, as one made later is, reaches the player here: the
-  // window that a settled payment brings says that it went through, once however many came. One granted before,
-  // whose finish a kill cut off, is only finished, and says nothing.
-  if (granted) ShowPayResultView(0);
 }
 
 }  // namespace fern

@@ -23,7 +23,7 @@ class PayProxy : public Object {
   ~PayProxy() override;
   void Init();
   void Release();
-  // Grants the purchases that the store restored since, a payment made later among them, and says that they came.
+  // Grants the purchases that the store restored since.
   static void CheckPayCache();
 
   // Whether the price was paid, or the cash purchase of that product was begun. `payType` is a PayType; a price is
@@ -32,9 +32,8 @@ class PayProxy : public Object {
                       bool inProcess = false);
 
   void ReceivePayResult(const std::string& productId, int code);
-  // Grants a paid product, saves, and then tells the store that it was granted; a failure is only recorded. Whether
-  // the product was granted now: not when it had been granted before, nor when its grant must wait.
-  bool InvokeResultHandler_SendFinishMsg(const std::string& productId, bool isSuccess);
+  // Grants a paid product, saves, and then tells the store that it was granted; a failure is only recorded.
+  void InvokeResultHandler_SendFinishMsg(const std::string& productId, bool isSuccess);
 
   PayResultHandler& ResultHandler() { return *payResultHandler; }
 
