@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/bus/subscriptions.h"
@@ -32,6 +33,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/orders/food_oper.h"
+#include "newhome/orders/order_config.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
 #include "newhome/orders/spine_order_data.h"
@@ -2349,6 +2351,67 @@ TEST(OrdersPlay, ARecipesDetailNamesItsDish) {
   const Ref<platform::Node> title = game.Find("UIOrderSystemView/Panel/RecipeDetailPanel/RecipeDetail/Content/Name");
   ASSERT_TRUE(title && title->ActiveInHierarchy());
   EXPECT_EQ(title->GetComponent<platform::Text>()->GetText(), name);
+}
+
+// A tap on an ingredient held out of its season says in which seasons it is used, by name, one season or several.
+TEST(OrdersPlay, AnIngredientOutOfSeasonNamesTheSeasonsThatUseIt) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const OrderSeason now = Orders().CurOrderSeason();
+  const std::pair<OrderSeason, const char*> seasons[] = {{OrderSeason::SPRING, "烹饪描述文字102"},
+                                                         {OrderSeason::SUMMER, "烹饪描述文字103"},
+                                                         {OrderSeason::AUTUMN, "烹饪描述文字104"},
+                                                         {OrderSeason::WINTER, "烹饪描述文字105"}};
+  // Every ingredient that is not this season's, each used in one season or more.
+  std::vector<int> held;
+  for (const auto& [id, info] : OrderConfig::FoodInfos()) {
+    if (info.OrderType != OrderType::FOOD || HasSeason(info.OrderSeason, now)) continue;
+    if (std::ranges::any_of(seasons, [&](const auto& s) { return HasSeason(info.OrderSeason, s.first); }))
+      held.push_back(id);
+  }
+  ASSERT_FALSE(held.empty());
+  for (const int id : held) Notify(MSG_ORDER_OPER_FOOD, id, 1, FoodOper::GAIN);
+  BearOrders(game);
+  game.Tap("UIOrderSystemView/Panel/Content/FoodBtn");
+  game.Wait(0.5f);
+  const Ref<platform::Node> stale =
+      game.Find("UIOrderSystemView/Panel/Content/FoodPanel/Scroll View/Viewport/Content/StaleContent");
+  ASSERT_TRUE(stale);
+  int tapped = 0;
+  for (int i = 0; i < stale->ChildCount(); ++i) {
+    const Ref<platform::Node> icon = stale->Child(i);
+    if (!icon->ActiveInHierarchy()) continue;
+    game.TapAt(OnScreen(icon));
+    game.Wait(0.5f);
+    ASSERT_TRUE(Shows(game, "UIOrderSystemView/Panel/FoodTipPanel")) << "icon " << i;
+    if (const char* shots = std::getenv("FERN_SHOTS"))
+      game.Shot(std::filesystem::path(shots) / Format("ingredient_tip_{0}.png", i));
+    const std::string text = game.Find("UIOrderSystemView/Panel/FoodTipPanel/FoodTip/Content/Text")
+                                 ->GetComponent<platform::Text>()
+                                 ->GetText();
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find('{'), std::string::npos) << "every hole filled";
+    EXPECT_FALSE(
+        ClearOfViews::OnScreen(*game.Find("UIOrderSystemView/Panel/FoodTipPanel/FoodTip/Content/Text"))
+            .Overlaps(ClearOfViews::OnScreen(*game.Find("UIOrderSystemView/Panel/FoodTipPanel/FoodTip/Content/Icon"))))
+        << "the words stand beside the picture";
+    const auto named = std::ranges::find_if(held, [&](int id) {
+      return ContainsText(text, Localize(TableDatas::GetDataArticle(id, "Namekey").value_or("")));
+    });
+    ASSERT_NE(named, held.end()) << "the tip names the ingredient";
+    const FoodInfo& info = *OrderConfig::GetFoodInfo(*named);
+    for (const auto& [season, key] : seasons)
+      EXPECT_EQ(ContainsText(text, Localize(key)), HasSeason(info.OrderSeason, season)) << key;
+    ++tapped;
+    UIManager::GetInstance().Close(UIDefine::UIOrderSystemView);
+    game.Wait(0.5f);
+    game.Tap(kOrderButton);
+    WaitForView(game, UIDefine::UIOrderSystemView);
+    game.Tap("UIOrderSystemView/Panel/Content/FoodBtn");
+    game.Wait(0.5f);
+  }
+  EXPECT_EQ(tapped, static_cast<int>(held.size()));
 }
 
 // The locked flowers' sheet says that no flower customer has come yet. The toast stands clear of the Orders title,

@@ -716,14 +716,15 @@ void UIOrderSystemView::RefreshFoodTip(int id, const Ref<platform::Node>& target
   const FoodInfo* info = OrderConfig::GetFoodInfo(id);
   if (!info || info->OrderType != OrderType::FOOD || HasSeason(info->OrderSeason, Orders().CurOrderSeason())) return;
   tipIcon->RefreshId(id);
-  std::vector<std::string> names{NameOf(id)};
+  // The ingredient's name, then the seasons that use it, each filling a hole of the text for that many seasons.
+  std::vector<FormatArgument> names{NameOf(id)};
   for (int i = 0; i < 4; ++i) {
-    if (HasSeason(info->OrderSeason, kSeasons[i])) names.push_back(Localize(Format("烹饪描述文字10{0}", i + 2)));
+    if (HasSeason(info->OrderSeason, kSeasons[i])) names.emplace_back(Localize(Format("烹饪描述文字10{0}", i + 2)));
   }
   const int seasons = static_cast<int>(names.size()) - 1;
-  std::string text = Localize(Format("食材未解锁描述文字10{0}", std::clamp(seasons, 1, 4)));
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) text = ReplaceAll(text, Format("{{{0}}}", i), names[i]);
-  SetText(Format("{0}/FoodTip/Content/Text", kFoodTip), text);
+  if (seasons == 0) return;  // used in no season: there is nothing to tell
+  const std::string key = Format("食材未解锁描述文字10{0}", seasons);
+  SetText(Format("{0}/FoodTip/Content/Text", kFoodTip), Localization::GetInstance().FormatKey(key, names));
   PlaceAt(Child(Format("{0}/FoodTip", kFoodTip)), target);
   Show(kFoodTip);
 }
