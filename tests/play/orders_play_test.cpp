@@ -133,14 +133,19 @@ bool InSight(Vec2 point) {
 }
 
 // Cooks the order on the screen, buying what is missing with diamonds.
-void CookBuyingTheIngredients(Playtest& game) {
-  game.Tap(std::string(kOrderView) + "/CookBtn");
-  game.Wait(0.5f);
+// The missing ingredients, asked for by a tap on Make, bought with diamonds: cooking starts.
+void BuyTheMissingIngredients(Playtest& game) {
   ASSERT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "nothing is in the store yet";
   game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/BuyFood");
   WaitForView(game, UIDefine::UIPureTextPopUpView);
   game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
   game.Wait(1.5f);
+}
+
+void CookBuyingTheIngredients(Playtest& game) {
+  game.Tap(std::string(kOrderView) + "/CookBtn");
+  game.Wait(0.5f);
+  BuyTheMissingIngredients(game);
 }
 
 // The whole order: the bear orders, the player cooks it (buying the ingredients), waits, and serves it with a tap on
@@ -2663,11 +2668,15 @@ TEST(OrderGuide, AServedDishAndItsCustomerRestClearOfTheButtons) {
         game.Wait(2);
         for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
         ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
-        if (!IsOpen(UIDefine::UIOrderSystemView)) {
+        if (guides) {
+          // The guide ends on the player's tap on Make, which has already asked for the missing ingredients.
+          ASSERT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "the guide leaves the order screen open";
+          BuyTheMissingIngredients(game);
+        } else {
           game.Tap(kOrderButton);
           WaitForView(game, UIDefine::UIOrderSystemView);
+          CookBuyingTheIngredients(game);
         }
-        CookBuyingTheIngredients(game);
         game.Close(UIDefine::UIOrderSystemView);
         game.Wait(32);
         ASSERT_EQ(Porridge()->State, OrderState::COOKED);
