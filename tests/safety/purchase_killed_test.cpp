@@ -19,12 +19,15 @@
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
 #include "base/enums.h"
+#include "config/localization.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/grant_save.h"
 #include "shop/messages.h"
@@ -92,6 +95,14 @@ size_t Unfinished(const fs::path& folder) {
   return store.is_object() ? store.value("orders", nlohmann::json::array()).size() : 0;
 }
 
+// Whether the window that a settled payment brings stands open, saying that the purchase is complete.
+bool PurchaseCompleteShows(Playtest& game) {
+  if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView)) return false;
+  const Ref<platform::Node> title = game.Find("UIPureTextPopUpView/Panel/img_TitleBg/text_Title");
+  return title && title->ActiveInHierarchy() &&
+         title->GetComponent<platform::Text>()->GetText() == Localize("弹窗支付成功标题");
+}
+
 class PurchaseKilled : public testing::TestWithParam<KillMoment> {};
 
 TEST_P(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsHeldOnceFromTheNextStartOn) {
@@ -136,6 +147,43 @@ TEST_P(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsHeldOnceFromTheNextStar
 INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKilled,
                          testing::Values(KillMoment{"BeforeTheGrant", false}, KillMoment{"AfterTheGrant", true}),
                          [](const testing::TestParamInfo<KillMoment>& info) { return info.param.name; });
+
+// "Pay later", and the game killed before the payment came: the store settles it while the game is away, and hands it
+// in among what it restores at the next start. That start grants the diamonds once, with the shower over the diamond
+// counter, and opens no window over the map: what the store restores is settled without a word, as a purchase killed
+// before its grant is. A later start neither grants nor shows anything again.
+TEST(PurchaseKilled, APaymentMadeLaterThatCameAfterAKillIsGrantedOnceAtTheNextStartWithoutAWindow) {
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  const fs::path kept = folder / "diamonds.txt";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(130);  // past an auto-save, so that the account is on disk
+    platform::Files::Write(kept, std::to_string(Coins(GAMEOBJECT_FIGURE_DIAMOND)));
+    platform::Settings::Set("store.pretend_answer", "pending");
+    PayProxy::PayCoin(ToNumber(PayType::USD), -1, "fern.diamonds.80", BI::ObtainPath::空);
+    game.Frames(10);
+    ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UITopMaskView)) << "the payment waits";
+    std::fflush(nullptr);
+    raise(SIGKILL);
+  });
+  const int before = std::atoi(platform::Files::Read(kept).value_or("0").c_str());
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(Unfinished(folder), 1u) << "the store holds the payment";
+  for (int start = 0; start < 2; ++start) {
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);
+      EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), before + 80) << "start " << start;
+      EXPECT_EQ(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPlayEffectView), start == 0) << "start " << start;
+      EXPECT_FALSE(PurchaseCompleteShows(game)) << "start " << start;
+      EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView)) << "start " << start;
+      game.Wait(130);
+    });
+    EXPECT_EQ(Unfinished(folder), 0u) << "start " << start;
+  }
+}
 
 // Killed while the pretend store wrote its file, just after Pay: the draft that the write left holds the order as
 // paid, but the store's file never took it. As with a phone's store, the order was never charged: the next start
