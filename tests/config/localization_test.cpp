@@ -312,6 +312,31 @@ TEST(Localization, TheEmptyOrdersWindowNamesEveryLevelThatBringsACustomer) {
   }
 }
 
+// The Flowers sheet, shut until the flower customer comes, says at which home level it comes: the level whose award
+// brings the customer that buys flowers (tag 116), and no other.
+TEST(Localization, TheShutFlowersSheetNamesTheLevelThatBringsTheFlowerCustomer) {
+  LoadTables();
+  std::vector<int> levels;
+  for (const TableRow& row : TableRow::All("table_homelevel")) {
+    if (row.Int("LevelID") != 9998) continue;
+    for (const char* award : {"ArticleID4", "ArticleID5"}) {
+      const int article = row.Int(award, 0);
+      if (article > 0 && TableRow("table_article", article).Int("TagType", 0) == 116) {
+        levels.push_back(row.Int("HomeLevel"));
+      }
+    }
+  }
+  ASSERT_EQ(levels.size(), 1u) << "one flower customer";
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string text = Localize("订单未开启提示文字");
+    std::smatch number;
+    ASSERT_TRUE(std::regex_search(text, number, std::regex("[0-9]+"))) << language << ": \"" << text << "\"";
+    EXPECT_EQ(std::stoi(number.str()), levels.front()) << language << ": \"" << text << "\"";
+  }
+}
+
 // The item tips say where an item is found by the name that the world map gives that place, never the game's own name
 // or a word the map does not use.
 TEST(Localization, TheItemTipsNameThePlaceAsTheWorldMapDoes) {
