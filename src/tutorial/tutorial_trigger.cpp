@@ -1,5 +1,8 @@
 #include "tutorial/tutorial_trigger.h"
 
+#include <algorithm>
+#include <string>
+
 #include "config/table_row.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -13,7 +16,13 @@ bool TutorialTrigger::CheckCondition(TutorialTriggerKind trigger, int param1, in
   if (!triggerCondition || !triggerCondition->CheckCondition(trigger, param1, param2)) return false;
   if (!sceneCondition->CheckCondition(scene, levelId)) return false;
   const Ptr<Player>& player = GameServer::GetInstance().player;
-  const int completions = player && player->tutorialProxy ? player->tutorialProxy->GetCompletionCount(Id) : 0;
+  if (!player || !player->tutorialProxy) return countCondition->CheckCondition(0);
+  // Two related tutorials are completed together, so their counts agree; a save made before the two were related
+  // counts only the one it had, and the other reads that count too, so that what was told is not told again.
+  int completions = player->tutorialProxy->GetCompletionCount(Id);
+  if (RelateId != -1) {
+    completions = std::max(completions, player->tutorialProxy->GetCompletionCount(std::to_string(RelateId)));
+  }
   return countCondition->CheckCondition(completions);
 }
 

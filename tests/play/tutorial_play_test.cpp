@@ -173,6 +173,64 @@ TEST(DetailsBarGuide, TheFirstTapOnAnArticleShowsWhereItsNameIsRead) {
   EXPECT_FALSE(guide.InTutorial()) << "told once";
 }
 
+// The basket drops acorns as often as seedlings, and a player who taps the one meets the bar's guide as a player who
+// taps the other does; told once, it does not come back at a tap on the other.
+TEST(DetailsBarGuide, TheFirstTapOnAnAcornShowsItTooAndItIsToldOnce) {
+  constexpr int kAcorn = 20201;
+  constexpr Cell kAcornAt{3, -1};
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  Tutorial& guide = Tutorial::GetInstance();
+  guide.SkipTutorial(false);
+  ASSERT_EQ(TableIdAt(kAcornAt), 0);
+  game.Put(kAcorn, kAcornAt);
+  game.Wait(1);
+  game.Tap(kAcornAt);
+  game.WaitUntil("the bar's guide", [&] { return guide.InTutorial(); }, 5);
+  EXPECT_EQ(guide.CurTriggerId(), "106");
+  game.Wait(1);
+  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+  game.Wait(1);
+  const Ref<platform::Node> name =
+      game.Find("UIDetailsBarView/Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel");
+  ASSERT_TRUE(name && name->ActiveInHierarchy()) << "the bar unfolds over the chosen acorn";
+  EXPECT_THAT(name->GetComponent<platform::Text>()->GetText(), testing::HasSubstr("Acorn"));
+  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial());
+  EXPECT_EQ(Completions("106"), 1);
+  EXPECT_EQ(Completions("105"), 1) << "the seedling's row is told with it";
+  game.Tap(kStart);
+  game.Wait(2);
+  EXPECT_FALSE(guide.InTutorial()) << "told once, at a tap on a seedling too";
+}
+
+// A player told at a seedling's tap before an acorn's could tell it too (a save that counts the seedling's row alone)
+// is not told again at an acorn.
+TEST(DetailsBarGuide, APlayerToldAtASeedlingBeforeAcornsToldItIsNotToldAgainAtOne) {
+  constexpr int kAcorn = 20201;
+  constexpr Cell kAcornAt{3, -1};
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  for (const std::string id : {"101", "102", "104", "105", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  ASSERT_EQ(Completions("106"), 0);
+  Tutorial& guide = Tutorial::GetInstance();
+  guide.SkipTutorial(false);
+  ASSERT_EQ(TableIdAt(kAcornAt), 0);
+  game.Put(kAcorn, kAcornAt);
+  game.Wait(1);
+  game.Tap(kAcornAt);
+  game.Wait(2);
+  EXPECT_FALSE(guide.InTutorial()) << guide.CurTriggerId();
+}
+
 // Taps on the Garden Basket, which a task asks for three times over, each reach the basket: the bar's guide waits for
 // the first tap on a seedling, whose merge it speaks of.
 TEST(DetailsBarGuide, TapsOnASourceEachReachItAndTheGuideWaitsForASeedling) {
