@@ -125,8 +125,8 @@ TEST(PacksInPlay, TheHelpingHandComesWhenTheStaminaRunsOutAndPaysOnce) {
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 100) << "paid once";
 }
 
-// A pack offered only once opens its window at home level 5, a new player's hour being over at once; closed, the
-// refuse popup asks; giving it up hides it until its hour has come round again, as its countdown starts anew.
+// A pack offered only once opens its window at home level 5; closed, the refuse popup asks; giving it up hides it for
+// the rest of the day, so the next level-up brings no offer.
 TEST(PacksInPlay, APackOfferedOnceIsGivenUpInTheRefusePopup) {
   MapGame game({.offline = false});
   WaitForThePacksLayer(game);
@@ -154,7 +154,7 @@ TEST(PacksInPlay, APackOfferedOnceIsGivenUpInTheRefusePopup) {
 
   Notify(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, 5, 6);
   CloseTheLevelsNews(game);
-  EXPECT_FALSE(Showing(UIDefine::UITriggerPackView)) << "its countdown started anew";
+  EXPECT_FALSE(Showing(UIDefine::UITriggerPackView)) << "offered once that day";
 }
 
 // The bank fills from the stamina spent; bought while its window is closed, it pays the stored stamina once.
