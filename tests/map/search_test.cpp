@@ -194,6 +194,58 @@ TEST_F(Places, TheWalkEndsBeyondWhatThePlayerSees) {
   EXPECT_LE(corner.looks, 25) << "rings 0 to 2 at most";
 }
 
+// A player who sees some cells whole and others only through the bubbles that float over them.
+class UnderBubbles : public PlaceSight {
+ public:
+  UnderBubbles(std::vector<Cell> seen, std::vector<Cell> bubbled, RectInt reach)
+      : seen(std::move(seen)), bubbled(std::move(bubbled)), reach(reach) {}
+  bool Sees(RectInt footprint) const override { return std::ranges::find(seen, footprint.Min()) != seen.end(); }
+  bool SeesButForTheBubbles(RectInt footprint) const override {
+    return std::ranges::find(bubbled, footprint.Min()) != bubbled.end();
+  }
+  bool SeesDrawn(const Rect&) const override { return false; }
+  RectInt Reach() const override { return reach; }
+  bool ClearOfTheClouds(RectInt) const override { return true; }
+
+ private:
+  std::vector<Cell> seen;
+  std::vector<Cell> bubbled;
+  RectInt reach;
+};
+
+// Where the player tapped a basket on ground crowded with bubbles, what it drops stays within a couple of rings of the
+// first free place, where it shows through a bubble if nothing that near shows whole, rather than land across the view;
+// what the player did not act on, or acted on out of view, still goes as far as the first place seen.
+TEST_F(Places, WhatComesDownWhereThePlayerActedStaysByIt) {
+  std::vector<std::string> meadow = Meadow(21, 21);
+  meadow[10][10] = 'i';
+  Draw(meadow);
+  const RectInt all = RectInt::At({-10, -10}, {21, 21});
+  const RectInt eastOnly = RectInt::At({2, -10}, {9, 21});
+  struct Case {
+    std::vector<Cell> seen;
+    std::vector<Cell> bubbled;
+    RectInt reach;
+    bool actedOn;
+    Cell answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{{6, 0}}, {{2, 1}, {3, 0}}, all, true, {2, 1}, "through the first bubble, not six rings off"},
+      {{{6, 0}}, {}, all, true, {6, 0}, "nothing shows near, not even through a bubble: the first place seen"},
+      {{{6, 0}}, {{5, 0}}, all, true, {6, 0}, "a bubble far off is no nearer than the place seen"},
+      {{{3, 3}, {6, 0}}, {{2, 1}}, all, true, {3, 3}, "seen whole two rings past the first free place"},
+      {{{4, 0}}, {{2, 1}}, all, true, {2, 1}, "three rings past is too far"},
+      {{{6, 0}}, {{2, 1}}, all, false, {6, 0}, "not acted on: it must show whole"},
+      {{{6, 0}}, {{2, 1}}, eastOnly, true, {6, 0}, "acted on out of view: the first place seen"},
+  };
+  for (const Case& test : cases) {
+    const UnderBubbles sight(test.seen, test.bubbled, test.reach);
+    EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &sight, test.actedOn), test.answer)
+        << test.why;
+  }
+}
+
 // A player who sees a stroller lost behind what stands on some cells, under a cloud's edge on others, and under the
 // buttons on others again.
 class Hiding : public PlaceSight {

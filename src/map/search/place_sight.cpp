@@ -19,6 +19,8 @@ std::function<std::shared_ptr<const PlaceSight>()>& LookedLately() {
 
 // How far past the ring of the first place seen a walk round an origin looks for an open one.
 constexpr int kRingsBeyondTheFirstSeen = 2;
+// How far past the ring of the first free place a walk round where the player acted looks for one that shows.
+constexpr int kRingsBeyondTheFirstFree = 2;
 
 int RingOf(Cell anchor, Cell origin) { return std::max(std::abs(anchor.x - origin.x), std::abs(anchor.y - origin.y)); }
 
@@ -39,6 +41,7 @@ SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin, bool a
   if (!sight) return;
   // An anchor whose footprint reaches a seen cell lies no further out than the seen corners, less the footprint.
   const RectInt reach = sight->Reach();
+  staysBy = actedOn && reach.Contains(origin);
   const Cell low = reach.Min() - size + 1;
   const Cell high = reach.Max() - 1;
   for (const Cell corner : {low, high, Cell(low.x, high.y), Cell(high.x, low.y)}) {
@@ -47,19 +50,29 @@ SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin, bool a
 }
 
 bool SightedPick::Take(Cell anchor, bool passes) {
-  if (passes && !first) first = anchor;
+  const int ring = origin ? RingOf(anchor, *origin) : 0;
+  if (passes && !first) {
+    first = anchor;
+    firstRing = ring;
+  }
   if (!sight) return first.has_value();
   const RectInt footprint = RectInt::At(anchor, size);
   if (passes && !clear && sight->ClearOfTheClouds(footprint)) clear = anchor;
-  const int ring = origin ? RingOf(anchor, *origin) : 0;
   if (seen && origin && ring > firstSeenRing + kRingsBeyondTheFirstSeen) return true;
+  const bool nearTheFirstFree = first && ring <= firstRing + kRingsBeyondTheFirstFree;
+  if (staysBy && first && !nearTheFirstFree && (seen || throughABubble)) return true;
   if (origin && ring > farthestSeenRing) return seen || clear;
   if (!passes) return false;
   if (start.Contains(anchor)) {
     seen = open = anchor;
     return true;
   }
-  if (!sight->Sees(footprint)) return false;
+  if (!sight->Sees(footprint)) {
+    if (staysBy && nearTheFirstFree && !throughABubble && sight->SeesButForTheBubbles(footprint)) {
+      throughABubble = anchor;
+    }
+    return false;
+  }
   if (!seen) {
     seen = anchor;
     firstSeenRing = ring;

@@ -17,6 +17,9 @@ class PlaceSight {
   virtual ~PlaceSight() = default;
 
   virtual bool Sees(RectInt footprint) const = 0;
+  // Whether what stands on the footprint would be seen but for the bubbles that float over the map: it shows through
+  // them, though a tap there meets a bubble first. A sight that draws no bubbles sees through none.
+  virtual bool SeesButForTheBubbles(RectInt /*footprint*/) const { return false; }
   // The same for a picture that stands over the map where it is drawn, in the world's units, as a bubble floats.
   virtual bool SeesDrawn(const Rect& drawn) const = 0;
   // Whether a button over the map lies over part of such a picture, where a finger that comes down on it meets the
@@ -57,7 +60,11 @@ class PlaceSight {
 // the cell of a merge, is where the player has just acted: a free anchor there is taken as it comes. A walk that runs
 // in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond what is seen and a place
 // clear of the clouds is found, and looks for an open place no more than a few rings beyond the first one seen, so
-// that what it puts down stays near where it came from.
+// that what it puts down stays near where it came from. Round a place in view where the player acted, such as a
+// basket just tapped, it also looks no more than a few rings beyond the first free place: on ground crowded with
+// bubbles the first place seen may lie across the view, and what comes down then stays by its source, where it shows
+// through a bubble if nothing that near shows whole. Only where nothing that near shows at all does it go on to the
+// first place seen.
 class SightedPick {
  public:
   SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}
@@ -69,7 +76,9 @@ class SightedPick {
   // Whether the walk is over: the anchor passed and is seen, or nothing at or beyond its ring can be and a place clear
   // of the clouds is kept.
   bool Take(Cell anchor, bool passes);
-  std::optional<Cell> Answer() const { return open ? open : seen ? seen : clear ? clear : first; }
+  std::optional<Cell> Answer() const {
+    return open ? open : seen ? seen : throughABubble ? throughABubble : clear ? clear : first;
+  }
 
  private:
   const PlaceSight* sight;
@@ -78,7 +87,11 @@ class SightedPick {
   RectInt start;
   int farthestSeenRing = 0;
   int firstSeenRing = 0;
+  // Whether what comes down stays within a few rings of the first free place: the player acted on the origin, in view.
+  bool staysBy = false;
+  int firstRing = 0;
   std::optional<Cell> first;
+  std::optional<Cell> throughABubble;
   std::optional<Cell> clear;
   std::optional<Cell> seen;
   std::optional<Cell> open;

@@ -243,6 +243,12 @@ bool ScreenSight::Sees(RectInt footprint) const {
       GlobalGrid::ConvertCellInterpolatedToWorld((Vec2(footprint.Min()) + Vec2(footprint.Max())) / 2.0f));
 }
 
+bool ScreenSight::SeesButForTheBubbles(RectInt footprint) const {
+  if (!footprint.Overlaps(reach) || !SeesDrawn(DrawnArea(footprint))) return false;
+  return !UnderAWidget(
+      GlobalGrid::ConvertCellInterpolatedToWorld((Vec2(footprint.Min()) + Vec2(footprint.Max())) / 2.0f));
+}
+
 bool ScreenSight::ClearOfTheClouds(RectInt footprint) const {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   if (!map) return true;

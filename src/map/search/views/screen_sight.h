@@ -23,6 +23,7 @@ class ScreenSight : public PlaceSight {
   static std::shared_ptr<const PlaceSight> Lately();
 
   bool Sees(RectInt footprint) const override;
+  bool SeesButForTheBubbles(RectInt footprint) const override;
   bool SeesDrawn(const Rect& drawn) const override;
   bool UnderAButton(const Rect& drawn) const override;
   bool UnderTheButtons(RectInt footprint) const override { return UnderAButton(DrawnArea(footprint)); }
