@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/localization/localization_helper.h"
@@ -219,6 +220,30 @@ TEST(Localization, TheFirstOrdersGuideSaysWhereItsIngredientsComeFrom) {
   }
 }
 
+// The kitchen's ingredients never stand on the island: the order screen's "Flour 0/1" and the missing-ingredients
+// window must not name anything the player can merge there, or a dozen of it on the island reads as a cheat.
+TEST(Localization, NoIngredientIsCalledAsAnythingOnTheIsland) {
+  LoadTables();
+  const auto ingredients = TableRow::All("table_order_material");
+  ASSERT_GT(ingredients.size(), 5u);
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    std::map<std::string, int> articles;  // name, the first article of that name that is no ingredient
+    for (const TableRow& article : TableRow::All("table_article")) {
+      if (TableRow("table_order_material", article.Id())) continue;
+      articles.emplace(Localize(article.Text("Namekey")), article.Id());
+    }
+    for (const TableRow& ingredient : ingredients) {
+      const std::string name = Localize(TableRow("table_article", ingredient.Id()).Text("Namekey"));
+      ASSERT_FALSE(name.empty()) << ingredient.Id();
+      const auto same = articles.find(name);
+      EXPECT_TRUE(same == articles.end()) << language << ": the ingredient " << ingredient.Id() << " and the article "
+                                          << same->second << " are both \"" << name << "\"";
+    }
+  }
+}
+
 // The Tide Pool Dash's window has no way to the pools of its own: it says where their map is found, by the names that
 // the Map button and the pools' card show.
 TEST(Localization, TheTidePoolDashSaysTheWayToThePools) {
@@ -389,6 +414,40 @@ TEST(Localization, TheMushroomsSayWhereTheyComeFrom) {
           << language << ": \"" << text << "\" does not name \"" << bags << "\"";
       EXPECT_NE(text.find(english ? "wheat" : "麦田"), std::string::npos) << language << ": " << text;
     }
+  }
+}
+
+// The daily task and a starter task may both count taps on the sources, each from its own start, and show side by
+// side on the Old Homeland with different counts: the daily one says that it counts the day's taps, a starter one
+// that it counts its own, and each names the number it asks for, so that "3 / 15" and "4 / 5" don't read as one.
+TEST(Localization, TheTasksThatCountTapsOnSourcesSayHowManyAndSinceWhen) {
+  LoadTables();
+  constexpr int kTapSources = 7;
+  Localization& texts = Localization::GetInstance();
+  for (const auto& [language, today, since] :
+       {std::tuple{"EN", "today", "since it came"}, std::tuple{"CN", "今天", "出现之后"}}) {
+    texts.SetLanguage(language);
+    int checked = 0;
+    for (const auto& [table, name, about] : {std::tuple{"table_task_everyday", "TaskTipsKey", ""},
+                                             std::tuple{"table_task_newbietask", "TaskdecKey", "TaskTipsKey"}}) {
+      const bool daily = table == std::string_view("table_task_everyday");
+      for (const TableRow& task : TableRow::All(table)) {
+        // A task of one source names it; those of any source are the ones that read alike.
+        if (task.Int("TaskAim", 0) != kTapSources || task.Text("TaskAimPara3").find('&') == std::string::npos) continue;
+        ++checked;
+        const std::string target = task.Text("TaskAimPara4");
+        const std::string title = Localize(task.Text(name));
+        const std::string words = *about ? title + " " + Localize(task.Text(about)) : title;
+        EXPECT_NE(words.find(target), std::string::npos) << language << " " << task.Id() << ": " << words;
+        if (daily) {
+          EXPECT_NE(title.find(today), std::string::npos) << language << " " << task.Id() << ": " << title;
+        } else {
+          EXPECT_NE(words.find(since), std::string::npos) << language << " " << task.Id() << ": " << words;
+          EXPECT_EQ(title.find(today), std::string::npos) << language << " " << task.Id() << ": " << title;
+        }
+      }
+    }
+    EXPECT_GE(checked, 3) << language;  // the daily one and the starter ones of 5 and 40 taps
   }
 }
 

@@ -594,8 +594,8 @@ TEST(NewbieTasksInPlay, TheMergeTaskCountsEachMerge) {
   EXPECT_EQ(merge()->taskStuta, TaskStuta::Completed);
 }
 
-// "Tap a source" counts the taps on sources, as it says: a served dish that is tapped for its pay, or a coin tapped
-// into the purse, drops something too, and does not count.
+// "Tap sources 5 times" counts the taps on sources, as it says: a served dish that is tapped for its pay, or a coin
+// tapped into the purse, drops something too, and does not count.
 TEST(NewbieTasksInPlay, TheSourcesTaskCountsTapsOnSourcesAndNotOnADishOrACoin) {
   constexpr int kBerryPorridge = 118001;
   constexpr int kCopperCoin = 20701;
