@@ -51,6 +51,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -697,13 +698,15 @@ TEST(NewHomelandTasksInPlay, AKillJustAfterTheTaskIsDoneKeepsWhatTheTapsThatDidI
   });
 }
 
-// Six tasks at once, more than the column has room for.
-std::filesystem::path SixTasksAtOnce() {
+// Tasks that all come at once: six are more than the column has room for.
+std::filesystem::path TasksAtOnce(int count) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   std::string rows =
       "id,TaskSw,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskdecKey,Focus,FocusName,TaskAward1,"
       "TaskAwardAmount1\n";
-  for (int id = 1001; id <= 1006; ++id) rows += std::to_string(id) + ",1,7,1,30101,3,新家园任务1001,1,30101,1013,20\n";
+  for (int id = 1001; id < 1001 + count; ++id) {
+    rows += std::to_string(id) + ",1,7,1,30101,3,新家园任务1001,1,30101,1013,20\n";
+  }
   platform::Files::Write(folder / "tables/table_task_newhome/chain.csv", rows);
   return folder;
 }
@@ -720,7 +723,7 @@ bool InTheColumn(const platform::Node* node) {
 }
 
 TEST(NewHomelandTasksInPlay, TheColumnScrollsByItsItemsAndLetsTapsBesideThemThrough) {
-  Playtest game({.content = SixTasksAtOnce()});
+  Playtest game({.content = TasksAtOnce(6)});
   game.Start();
   game.Wait(3);
   const std::string content = "UINewHomeTaskItemGateView/Panel/Left/Scroll View/Viewport/Content/";
@@ -739,16 +742,36 @@ TEST(NewHomelandTasksInPlay, TheColumnScrollsByItsItemsAndLetsTapsBesideThemThro
       game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View")->GetComponent<platform::ScrollView>();
   ASSERT_TRUE(scroll);
   EXPECT_NEAR(scroll->VerticalPosition(), 1, 0.01) << "at the top";
+  // Six tasks, and rows for about three: a thin bar at the column's edge says that there are more, its handle as
+  // short as the share of them in sight.
+  const Ref<platform::Node> bar = game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View/verticalBar");
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->ActiveInHierarchy()) << "nothing says that the column holds more than it shows";
+  const auto handle = bar->GetComponent<platform::ScrollBar>();
+  EXPECT_LT(handle->HandleSize(), 0.6f);
+  EXPECT_NEAR(handle->Value(), 1, 0.01) << "the handle at the top";
   // The column shows three tasks above the pass's button: a drag from the lowest of them takes it past the middle of
   // the other three.
   const Vec2 item = OnScreen(game, content + "TaskItem1003/MsgPanel/Bg");
   game.DragAt(item, item + Vec2(0, 400));
   game.Wait(1);
   EXPECT_LT(scroll->VerticalPosition(), 0.5f) << "a drag on an item scrolls the column";
+  EXPECT_LT(handle->Value(), 0.5f) << "and the handle follows it down";
 
   game.Tap(content + "TaskItem1005/MsgPanel/Bg");
   game.Wait(1);
   EXPECT_TRUE(Open(UIDefine::UINewHomeTaskItemMsgView)) << "and a tap on an item still opens it";
+}
+
+// One task stands in the column whole: with nothing out of sight, no bar stands at its edge.
+TEST(NewHomelandTasksInPlay, AColumnThatShowsEveryTaskHasNoScrollBar) {
+  Playtest game({.content = TasksAtOnce(1)});
+  game.Start();
+  game.Wait(3);
+  ASSERT_TRUE(InColumn(game, "1001"));
+  const Ref<platform::Node> bar = game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View/verticalBar");
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(bar->ActiveInHierarchy()) << bar->GetComponent<platform::ScrollBar>()->HandleSize();
 }
 
 // The house frame is built by a helper, not by the player's taps. The task's picture in the list says so and where

@@ -33,6 +33,8 @@ constexpr const char* kLeft = "Panel/Left";
 constexpr const char* kContent = "Panel/Left/Scroll View/Viewport/Content";
 constexpr const char* kEmpty = "Panel/Left/Scroll View/Viewport/Content/obj_Empty";
 constexpr const char* kDailyRoom = "Panel/Left/Scroll View/Viewport/Content/obj_DailyRoom";
+constexpr const char* kScroll = "Panel/Left/Scroll View";
+constexpr const char* kBar = "Panel/Left/Scroll View/verticalBar";
 
 NewHomelandTaskControl* Chain() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -155,6 +157,11 @@ void UINewHomeTaskItemGateView::RefreshItems(const std::vector<Ptr<TaskModel>>& 
   for (size_t i = tasks.size(); i < objs.size(); ++i) objs[i]->SetActive(false);
   // The room for the daily button stays under the last item.
   Child(kDailyRoom)->SetAsLastSibling();
+  // The bar at the column's edge says that some rows are out of sight. The room kept under them for the daily button
+  // is no row: it alone brings no bar.
+  const Ref<platform::RectLayout> view = Get<platform::RectLayout>(kScroll);
+  const float rows = tasks.empty() ? 0 : static_cast<float>(tasks.size()) * (height + space) - space;
+  Show(kBar, view && rows > view->Height() + 1);
 }
 
 void UINewHomeTaskItemGateView::OnPlayTween(int count, float time, const Action<>& done) {
