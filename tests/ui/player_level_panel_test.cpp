@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
@@ -14,6 +16,7 @@
 #include "persistence/player/coin_type.h"
 #include "persistence/player/player_data_helper.h"
 #include "persistence/player/user_data_proxy.h"
+#include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
@@ -24,6 +27,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/overlays/ui_animation_input.h"
 #include "ui/overlays/ui_fly_animation_view.h"
 
@@ -127,6 +131,33 @@ TEST_F(PlayerLevelPanelTest, ALevelUpCountsUpWithinTheNewLevel) {
     EXPECT_LE(counts[i], 5) << "reading " << i;
     if (i > 0) EXPECT_GT(counts[i], counts[i - 1]) << "reading " << i;
   }
+}
+
+// As the score lands the panel bumps where it stands: the level's star grows in place beside the head, on the small
+// laptop window as on a phone, and never slides over the head while the count runs up.
+TEST_F(PlayerLevelPanelTest, TheLevelsStarBumpsInPlaceBesideTheHead) {
+  for (const auto [width, height] : {std::pair{1024, 640}, {1920, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    const platform::Node& star = *panel().Child("Panel/LeftUp/ScoreArea/img_LevelBg");
+    const platform::Node& head = *panel().Child("Panel/LeftUp/HeadIconPart");
+    const Rect rest = ClearOfViews::OnScreen(star);
+    const float headRight = ClearOfViews::OnScreen(head).Max().x;
+    Earn(2);
+    Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kScore, 2, Vec3(900, 500, 0), Action<float>());
+    float grew = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Wait(1 / 30.f);
+      const Rect now = ClearOfViews::OnScreen(star);
+      grew = std::max(grew, now.width / rest.width);
+      // Further over the head than at rest by no more than its own growth.
+      EXPECT_NEAR(now.Center().x, rest.Center().x, rest.width * 0.05f) << width << "x" << height << ", frame " << frame;
+      EXPECT_LT(std::max(0.f, headRight - now.x), std::max(0.f, headRight - rest.x) + rest.width * 0.15f)
+          << width << "x" << height << ", frame " << frame;
+    }
+    EXPECT_GT(grew, 1.1f) << "the panel bumps as the score lands, at " << width << "x" << height;
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
 // A score at the top of its level keeps the level, with a full bar: the next point brings the next level. The bar says
