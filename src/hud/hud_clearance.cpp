@@ -1005,6 +1005,18 @@ void HUDClearance::Update() {
       }
     }
     if (!outOfSight && !placed) shift = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
+    // Words moved off a button or another popup keep off the one who says them, as an owl's under a button at the
+    // top: pushed straight down, they covered its face and the player could not see who spoke. Only where a place
+    // clear of it and of all the rest is there; otherwise they stand where they went.
+    if (wordsOverSprite && spriteInSight && !outOfSight && shift != Vec2(0)) {
+      if (const std::optional<Rect> speaker = middleOf(widget->spriteId);
+          speaker && Grown(*speaker, kMargin).Overlaps(MovedBy(rect, shift))) {
+        std::vector<Rect> round(obstacles.begin(), obstacles.end());
+        round.push_back(*speaker);
+        const Vec2 clear = ShiftClear(rect, screen, round, kMargin, brought, side);
+        if (Covering(MovedBy(rect, clear), round, kMargin) == 0) shift = clear;
+      }
+    }
     // A mark that must move off what stands round its sprite, as a miner's board off the other miner, the other board
     // and the bubbles, stays by its own sprite where a place there is clear: moved up or across to the nearest clear
     // place on the screen, it hung far over the miners, over the other one, and a player matched it to the wrong one.

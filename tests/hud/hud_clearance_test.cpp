@@ -1260,6 +1260,63 @@ TEST(HUDClearance, WordsOverACreatureJustAboveTheTopEdgeComeDownBelowTheBarAsAWh
   WordsUnderTheTopBar(-30, false);
 }
 
+// A creature that speaks while it stands just under a button along the top, as the owl under Monthly Cards: its words
+// move off the button and out of the top bar, but never onto the one who says them, whose face they covered, on the
+// small laptop window.
+TEST(HUDClearance, WordsMovedOffAButtonLeaveTheirSpeakerInSight) {
+  constexpr int kBear = 116002;
+  platform::Screen::SetWindowSize(1024, 640);
+  {
+    MapGame game;
+    const Ptr<BaseSprite> bear = game.Put(kBear, FreeRowStart(3));
+    ASSERT_TRUE(bear);
+    game.Wait(1);
+    platform::Camera& camera = *platform::Camera::Main();
+    // The middle of the bear's figure, where the player looks for it.
+    const auto face = [&] {
+      std::optional<Rect> bounds;
+      for (const auto& renderer : bear->Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+        const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+        const Rect at =
+            skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                     : renderer->Bounds();
+        bounds = bounds ? platform::Union(*bounds, at) : at;
+      }
+      const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+      const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+      const Rect drawn = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+      return Rect{drawn.x + drawn.width / 4, drawn.y + drawn.height / 4, drawn.width / 2, drawn.height / 2};
+    };
+    const Vec2 screen = platform::Screen::Size();
+    std::vector<Rect> top;
+    for (const Rect& part : PartRects()) {
+      if (part.Center().x > 0.5f * screen.x && part.Center().y > 0.7f * screen.y) top.push_back(part);
+    }
+    ASSERT_GE(top.size(), 4U) << "the counters, gates and buttons along the top right";
+    for (const Rect& button : top) {
+      // The camera brings the bear's face just under the button, so that its words rest over the button and the bar.
+      const Vec3 target = camera.ScreenToWorldPoint(Vec3(button.Center().x, button.y - face().height, 0));
+      const Vec3 at = camera.ScreenToWorldPoint(Vec3(face().Center(), 0));
+      platform::Node& eye = camera.GetNode();
+      eye.SetPosition(eye.Position() + Vec3(at.x - target.x, at.y - target.y, 0));
+      game.Frames(1);
+      Notify(MSG_TIPS, bear->SpriteID(), true, std::string(kLongLine), 30.0f);
+      game.Wait(2.5f);
+      const Ptr<HUDBase> words =
+          HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);
+      ASSERT_TRUE(words && words->IsShowing());
+      const Rect shown = *OnScreen(*words);
+      const std::string where = Format("under the button at {0},{1}", button.x, button.y);
+      EXPECT_FALSE(shown.Overlaps(face())) << "the words cover the bear " << where;
+      EXPECT_FALSE(std::ranges::any_of(PartRects(), [&](const Rect& part) { return part.Overlaps(shown); }))
+          << "the words stand over a button " << where;
+      EXPECT_LT(glm::distance(shown.Center(), face().Center()), shown.width + shown.height)
+          << "the words left the bear " << where;
+    }
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // A hungry pet shows its apple over it, and a creature beside it speaks: the words stand clear of the pet under its
 // mark, and the apple stays over its own pet, rather than the words hiding the pet and the apple moving off over
 // whatever stands beside it.
