@@ -237,9 +237,10 @@ void GameLevelEvent::FramePlot(int groupId) {
          const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
          for (const Ptr<BaseSprite>& sprite : sprites ? sprites->GetAllSprites() : std::vector<Ptr<BaseSprite>>()) {
            if (std::ranges::find(cells, sprite->Coordinate()) == cells.end()) continue;
+           // A creature by where its figure stands, not by the room its skeleton keeps to move in.
            std::optional<Rect> shown;
            if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy())
-             shown = DrawnArea(*node);
+             shown = PoseArea(*node);
            bool building = false;
            for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
              const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
