@@ -78,6 +78,13 @@ Rect Bounding(std::initializer_list<Vec2> points) {
   return Rect::FromCorners(low, high);
 }
 
+// The middle of what stands on a footprint drawn there, which the player looks for.
+Rect MiddleOf(const Rect& drawn) {
+  return Rect::FromCorners(
+      Vec2(drawn.x + drawn.width * kMiddleSide, drawn.y + drawn.width * kMiddleLow),
+      Vec2(drawn.Max().x - drawn.width * kMiddleSide, std::min(drawn.Max().y, drawn.y + drawn.width * kMiddleHigh)));
+}
+
 // The graphics under a main screen's panel, as a search of its tree would find them now. A sight is taken every half
 // second while creatures stroll, and that search cost more than the rest of it: the list is made again only when the
 // tree changes its shape.
@@ -359,6 +366,16 @@ bool ScreenSight::OpenToAStroller(Cell cell) const {
       creatures->push_back({creature->SpriteID(), creature->Coordinate()});
     }
   }
+  // An article behind that the stroller would cover too much of settles it, whatever the creatures round it: their
+  // pictures, which change as they walk, are only found where the articles leave it open. The creatures are listed
+  // first all the same, so that the list holds where they stood as the sight's first look came.
+  const Rect middle = MiddleOf(drawn);
+  if (Area(middle) > 0 && std::ranges::any_of(found, [&](const Standing& thing) {
+        const float overlap = OverlapArea(middle, thing.picture);
+        return overlap > 0 && Behind(thing, drawn, footprint) && overlap > kCoversAtMost * Area(thing.picture);
+      })) {
+    return false;
+  }
   // Where each creature stood when the sight was taken, a few frames ago at most: it has walked no more than a cell or
   // two since.
   const RectInt reached = RectInt::At(near.Min() - kWalkedSince, Cell(near.width, near.height) + 2 * kWalkedSince);
@@ -376,18 +393,20 @@ bool ScreenSight::OpenToAStroller(Cell cell) const {
   return OpenAmong(footprint, nearThings);
 }
 
+bool ScreenSight::Behind(const Standing& thing, const Rect& drawn, RectInt footprint) {
+  return thing.base > drawn.y + kSameRow && !thing.footprint.Overlaps(footprint);
+}
+
 bool ScreenSight::OpenAmong(RectInt footprint, const std::vector<const Standing*>& near) const {
   const Rect drawn = DrawnArea(footprint);
-  const Rect middle = Rect::FromCorners(
-      Vec2(drawn.x + drawn.width * kMiddleSide, drawn.y + drawn.width * kMiddleLow),
-      Vec2(drawn.Max().x - drawn.width * kMiddleSide, std::min(drawn.Max().y, drawn.y + drawn.width * kMiddleHigh)));
+  const Rect middle = MiddleOf(drawn);
   if (Area(middle) <= 0) return true;
   // The pictures in front of it, and the bubbles, which float in front of everything.
   std::vector<const Rect*> inFront;
   for (const Standing* thing : near) {
     const float overlap = OverlapArea(middle, thing->picture);
     if (overlap <= 0) continue;
-    if (thing->base > drawn.y + kSameRow && !thing->footprint.Overlaps(footprint)) {
+    if (Behind(*thing, drawn, footprint)) {
       if (overlap > kCoversAtMost * Area(thing->picture)) return false;
     } else {
       inFront.push_back(&thing->picture);

@@ -67,6 +67,8 @@ class ScreenSight : public PlaceSight {
   RectInt ViewedGround() const;
   // The picture of a thing whose footprint lies on that ground, if it is drawn.
   std::optional<Standing> StandingOf(const BaseSprite& sprite, RectInt footprint) const;
+  // Whether the thing stands behind what stands on the footprint, drawn there, so that it would be covered by it.
+  static bool Behind(const Standing& thing, const Rect& drawn, RectInt footprint);
   // Whether the middle of the footprint's area shows among these things and the bubbles.
   bool OpenAmong(RectInt footprint, const std::vector<const Standing*>& near) const;
   // The last sight taken, the frame that asked for one last, and the frame on which it was taken.
