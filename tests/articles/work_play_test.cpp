@@ -254,7 +254,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachCostEnergyAndPayOnce) {
   pine->OnClick();
   EXPECT_EQ(heard.product, kTimber);
   heard.start();
-  EXPECT_EQ(energy(), full - 10) << "the first step's energy";
+  EXPECT_EQ(energy(), full - 15) << "the first step's energy";
   EXPECT_EQ(pine->Status(), NALopFunction::LopStatus::Lopping);
   EXPECT_EQ(FreeWorkers(), workers - 1);
   game.Wait(61);
@@ -270,7 +270,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachCostEnergyAndPayOnce) {
 
   pine->OnClick();
   heard.start();
-  EXPECT_EQ(energy(), full - 20) << "and the second's, the same, with nothing regained within the first step's minute";
+  EXPECT_EQ(energy(), full - 30) << "and the second's, the same, with nothing regained within the first step's minute";
   game.Wait(91);
   pine->OnClick();
   game.Wait(1);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "ai/energy/worker_physical_control.h"
 #include "base/format.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -89,8 +90,10 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   }
 
   std::cerr << Format(
-      "home level {0} after {1} s, the longest wait {2} s, {3} s of waiting in all, {4} energy and {5} coins spent\n",
-      HomeLevel(), player.Now(), player.longestIdle, player.idleSeconds, player.energySpent, player.coinsSpent);
+      "home level {0} after {1} s, the longest wait {2} s, {3} s of waiting in all, {4} energy and {5} coins spent, "
+      "{6} energy left\n",
+      HomeLevel(), player.Now(), player.longestIdle, player.idleSeconds, player.energySpent, player.coinsSpent,
+      GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical());
   EXPECT_GE(HomeLevel(), kGoal) << Format("after {0} s of play and {1} merges", player.Now(), player.merges);
   EXPECT_GE(player.Now(), kFewestSeconds) << "the levels come too fast to enjoy";
   EXPECT_LE(player.Now(), kMostSeconds);
@@ -146,7 +149,8 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   }
   EXPECT_GE(player.checkInsMet, 1) << "the daily check-in, which opens on the island's first load";
   // Felling, building and the well's harvests cost worker energy, which a new player feels without running dry.
-  EXPECT_GE(player.energySpent, 20) << "at least a pine's two fellings";
+  EXPECT_GE(player.energySpent, 60) << "the pine felled again each time it grows back";
+  EXPECT_EQ(player.energyShortages, 0) << "a new player who fells whenever the pine stands never runs dry";
   // The island's gold piles up from the levels and the shores, and the shop's logs are bought with it.
   EXPECT_GE(player.shopPurchases, 1) << "logs bought in the shop";
   EXPECT_GE(player.coinsSpent, 300) << "for the island's gold";

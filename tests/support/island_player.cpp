@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ai/characters/cs_sleep_function.h"
+#include "ai/energy/messages.h"
 #include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/format.h"
@@ -203,6 +204,9 @@ void IslandPlayer::Step() {
 }
 
 void IslandPlayer::WatchPurse() {
+  if (purse.Empty()) {
+    purse.Add(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, {&purseWatcher, [this](int) { ++energyShortages; }});
+  }
   const Ptr<Player>& player = GameServer::GetInstance().player;
   const int energy = player->workerPhysicalControl->_WorkerPhysical();
   const int coins = player->coin->CoinValue(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);

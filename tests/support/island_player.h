@@ -12,6 +12,7 @@
 
 #include "base/geometry.h"
 #include "base/object.h"
+#include "core/bus/subscriptions.h"
 #include "hud/core/hud_type.h"
 
 namespace fern {
@@ -121,6 +122,8 @@ class IslandPlayer {
   // What the player has spent of their worker energy and their coins, as far as the looks between moves saw it fall.
   int energySpent = 0;
   int coinsSpent = 0;
+  // The times that the player set about work and had too little worker energy for it.
+  int energyShortages = 0;
 
   // Looks at which a helper stood in the sea, rather than on the island or on its rim.
   int helpersAtSea = 0;
@@ -205,6 +208,8 @@ class IslandPlayer {
   bool servingOrders = false;  // the order screen is being served, and a popup over it put away
   int energyBefore = -1;
   int coinsBefore = -1;
+  Object purseWatcher;
+  Subscriptions purse;
   float nextShopVisit = 0;
 };
 
