@@ -306,7 +306,11 @@ void CameraController::ScrollAtEdges() {
     const float toward = glm::dot(delta, direction);
     if (toward < 0) continue;
     const Vec2 step = toward < 1e-4f ? -direction * kEdgeStep : -Normalized(delta) * kEdgeStep;
+    // The view scrolls by itself here, not by a flick of the finger: the glide keeps what it had, or the step that
+    // ends the drag would glide the view on from the edge after the finger has lifted.
+    const Vec2 flick = inertiaDelta;
     EmptyDrag(step, false);
+    inertiaDelta = flick;
     break;
   }
   edgeDrag->delta = Vec2(0);

@@ -263,7 +263,14 @@ void PossessTargetState::OnGestureDrag(platform::Node* touched, Vec2 position, V
 
 void PossessTargetState::OnGestureDragEnd(platform::Node*, Vec2 position) {
   const Ptr<BaseSprite> held = Held();
-  if (!held || !_isDragValid) return;
+  // The finger is off the screen's edge whatever became of what it carried: a sprite taken away under it (a bottle
+  // that drifts off, a bubble that pops) must not leave the view scrolling on until the next tick lets it go, nor
+  // under a window that keeps that tick from coming.
+  if (!held || !_isDragValid) {
+    _isDragValid = false;
+    cameraCrl->OnGestureDragEnd();
+    return;
+  }
   const std::optional<Cell> customer = CustomerUnderMark(position);
   const Cell under = customer ? *customer : MapTransfer::ConvertScreenToCell(AimOf(*held, position, *cameraCrl));
   owner.onChooseDragEnd(under, customer ? *customer : _validCell, held->TransformPos(), held->SpriteID());
